@@ -1,0 +1,16 @@
+# Faster rebuilds and links when the tools are installed.
+find_program(RLR_CCACHE ccache)
+if(RLR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_C_COMPILER_LAUNCHER "${RLR_CCACHE}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${RLR_CCACHE}")
+endif()
+
+find_program(RLR_LLD ld.lld)
+if(RLR_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+if(RLR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

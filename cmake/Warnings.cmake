@@ -1,0 +1,6 @@
+# Warnings are errors in our own targets; third-party headers come in as system includes.
+function(rlr_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wcast-align -Wnull-dereference -Wimplicit-fallthrough -Werror)
+endfunction()
