@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Assets/Scripts/CUtility/Lang/CDateTime.h"
+#include "Assets/Scripts/CUtility/Lang/CEnumInfo.h"
 #include "Assets/Scripts/CUtility/Lang/CValue.h"
 
 namespace Assets::Scripts::CUtility::Lang {
@@ -15,7 +16,8 @@ namespace Assets::Scripts::CUtility::Lang {
 class CConvertError : public std::runtime_error {
 public:
     enum class Reason { Format, Overflow, InvalidCast };
-    CConvertError(Reason pReason, const std::string& pMessage) : std::runtime_error(pMessage), mReason(pReason) {}
+    CConvertError(Reason pReason, const std::string& pMessage)
+        : std::runtime_error(pMessage), mReason(pReason) {}
     Reason reason() const { return mReason; }
 
 private:
@@ -37,11 +39,20 @@ public:
     static std::int64_t toLong(const CValue& pObject, std::int64_t pDefaultValue = 0);
     static float toFloat(const CValue& pObject, float pDefaultValue = 0);
     static double toDouble(const CValue& pObject, double pDefaultValue = 0);
+    // Absent gives the default. Texts as they are; bools "True" / "False"; integers in decimal;
+    // floats and doubles by CNumberText (shortest round-trip digits); dates "yyyy-MM-dd HH:mm:ss";
+    // objects the full name of their class.
     static std::string toString(const CValue& pObject, std::string_view pDefaultValue = "");
+    // A described enumeration: the name of the member, or the number when no member has the value.
+    template <CDescribedEnum E>
+    static std::string toString(E pValue, std::string_view pDefaultValue = "");
     static bool objectToBool(const CValue& pObject, bool pDefaultValue = false);
 
     // The value converted to the kind by the general conversion rules. An absent value stays
-    // absent. Raises CConvertError when the value does not convert.
+    // absent. Raises CConvertError when the value does not convert: Format for a text that is no
+    // value of the kind, Overflow for a number out of the kind's range, InvalidCast for a kind
+    // that does not convert (a date to a number, a number to a date, anything but an object to
+    // Object). A text converts to DateTime by the forms of stringToDate.
     static CValue changeType(const CValue& pObject, CValueKind pKind);
 
     static int boolToInt(bool pBool);
@@ -59,5 +70,16 @@ public:
     static std::string timeSpanToString(CTimeSpan pTimeSpan);
     static std::string timeSpanToMsString(CTimeSpan pTimeSpan);
 };
+
+template <CDescribedEnum E>
+std::string CConvert::toString(E pValue, std::string_view pDefaultValue) {
+    const auto raw = static_cast<std::int64_t>(pValue);
+    for (const CEnumMember& member : enumMembers<E>()) {
+        if (member.value == raw) {
+            return std::string(member.name);
+        }
+    }
+    return toString(CValue(pValue), pDefaultValue);
+}
 
 }  // namespace Assets::Scripts::CUtility::Lang
