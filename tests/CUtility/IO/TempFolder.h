@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <unistd.h>
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder() {
+        static std::atomic<int> sCounter{0};
+        std::random_device random;
+        mPath = std::filesystem::temp_directory_path() /
+                ("rlr-io-" + std::to_string(::getpid()) + "-" + std::to_string(sCounter++) + "-" +
+                 std::to_string(random()));
+        std::filesystem::create_directories(mPath);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(mPath, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return mPath; }
+    std::string str(const std::string& pRelative) const { return (mPath / pRelative).string(); }
+
+    // The file's bytes; empty when it cannot be read.
+    static std::string read(const std::filesystem::path& pFile) {
+        std::string content;
+        if (std::FILE* file = std::fopen(pFile.c_str(), "rb")) {
+            char buffer[4096];
+            std::size_t got = 0;
+            while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+                content.append(buffer, got);
+            }
+            std::fclose(file);
+        }
+        return content;
+    }
+
+private:
+    std::filesystem::path mPath;
+};
