@@ -1,27 +1,21 @@
 #include "Assets/Scripts/CUtility/IO/CFileDateLogUtil.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "Assets/Scripts/CUtility/IO/CFileUtil.h"
+#include "Assets/Scripts/CUtility/Lang/CStringUtil.h"
 #include "Assets/Scripts/CUtility/Log/CLog.h"
 
 namespace Assets::Scripts::CUtility::IO {
 
 namespace fs = std::filesystem;
 using Lang::CDateTime;
+using Lang::CStringUtil;
 
 namespace {
-
-// The position of the separator that splits folder and file name: the last "\" when there is
-// one, else the last "/".
-std::size_t separatorPosition(std::string_view pFilePath) {
-    const auto backslash = pFilePath.rfind('\\');
-    return backslash != std::string_view::npos ? backslash : pFilePath.rfind('/');
-}
 
 std::string twoDigits(int pValue) {
     char buffer[16];
@@ -40,12 +34,12 @@ std::string fourDigits(int pValue) {
 std::string CFileDateLogUtil::getDateFilePath(std::string_view pFilePath, const CDateTime& pNow) {
     const std::string dateFolders = fourDigits(pNow.year()) + "-" + twoDigits(pNow.month()) + "/" +
                                     twoDigits(pNow.month()) + twoDigits(pNow.day());
-    const auto separator = separatorPosition(pFilePath);
-    if (separator == std::string_view::npos) {
-        return dateFolders + "/" + std::string(pFilePath);
+    const std::string fileName = CStringUtil::getFileName(pFilePath);
+    // No separator at all: the file name is the whole path, dated in the current folder.
+    if (fileName.size() == pFilePath.size()) {
+        return dateFolders + "/" + fileName;
     }
-    return std::string(pFilePath.substr(0, separator)) + "/" + dateFolders + "/" +
-           std::string(pFilePath.substr(separator + 1));
+    return CStringUtil::getFolderPath(pFilePath) + "/" + dateFolders + "/" + fileName;
 }
 
 std::string CFileDateLogUtil::getLogTimePrefix(const CDateTime& pNow) {
@@ -59,9 +53,7 @@ void CFileDateLogUtil::tryLogToDateFolder(std::optional<std::string_view> pFileP
         if (!pFilePath) {
             throw std::invalid_argument("CFileDateLogUtil.tryLogToDateFolder: the file path is absent");
         }
-        const auto separator = separatorPosition(*pFilePath);
-        const std::string_view fileName =
-            separator == std::string_view::npos ? *pFilePath : pFilePath->substr(separator + 1);
+        const std::string fileName = CStringUtil::getFileName(*pFilePath);
         const fs::path datePath = getDateFilePath(*pFilePath, CDateTime::now());
         // Refused before any folder is made: the write could only fail.
         if (fileName.empty() || fileName == "." || fileName == "..") {
