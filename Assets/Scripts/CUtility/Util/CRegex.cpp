@@ -4,6 +4,34 @@
 
 namespace Assets::Scripts::CUtility::Util {
 
+namespace {
+
+// The JIT's default 32 KiB machine stack runs out on subjects of a few thousand characters that
+// repeat a group; each thread gets a larger one, created on first use. The match limit still bounds
+// the work.
+class JitStack {
+public:
+    JitStack() : mStack(pcre2_jit_stack_create(32 * 1024, 8 * 1024 * 1024, nullptr)) {}
+    ~JitStack() {
+        if (mStack != nullptr) {
+            pcre2_jit_stack_free(mStack);
+        }
+    }
+    JitStack(const JitStack&) = delete;
+    JitStack& operator=(const JitStack&) = delete;
+    pcre2_jit_stack* get() const { return mStack; }
+
+private:
+    pcre2_jit_stack* mStack;
+};
+
+pcre2_jit_stack* threadJitStack() {
+    thread_local JitStack stack;
+    return stack.get();
+}
+
+}  // namespace
+
 struct CRegex::Code {
     pcre2_code* code = nullptr;
     bool jit = false;
@@ -64,6 +92,9 @@ std::optional<std::vector<std::optional<CRegex::Group>>> CRegex::find(std::strin
     }
     pcre2_set_match_limit(context, mMatchLimit);
     pcre2_set_depth_limit(context, mMatchLimit);
+    if (mCode->jit) {
+        pcre2_jit_stack_assign(context, nullptr, threadJitStack());
+    }
     const int rc = pcre2_match(mCode->code, reinterpret_cast<PCRE2_SPTR>(pSubject.data()), pSubject.size(), 0, 0,
                                data, context);
     std::optional<std::vector<std::optional<Group>>> groups;
