@@ -22,7 +22,7 @@ std::size_t characters(std::string_view pText) {
 }
 
 // A filter holding only the entries a test adds.
-class EmptyFilter : public ::testing::Test {
+class CFilterWordsOwnListsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mFilter.clearWordEN();
@@ -74,7 +74,7 @@ TEST(CFilterWordsTest, NewFilterHoldsEachDefaultEntryOnce) {
     }
 }
 
-TEST_F(EmptyFilter, EnglishEntryMatchesAtWordStartsOfTheLowerCasedText) {
+TEST_F(CFilterWordsOwnListsTest, EnglishEntryMatchesAtWordStartsOfTheLowerCasedText) {
     // Stored as " bad": the space the mask replaces is the one before the word, at the start of the
     // text the padding space.
     mFilter.addWordEN("bad");
@@ -91,14 +91,14 @@ TEST_F(EmptyFilter, EnglishEntryMatchesAtWordStartsOfTheLowerCasedText) {
     }
 }
 
-TEST_F(EmptyFilter, EntryWithCapitalsNeverMatches) {
+TEST_F(CFilterWordsOwnListsTest, EntryWithCapitalsNeverMatches) {
     mFilter.addWordEN("Bad");
     EXPECT_FALSE(mFilter.isHasDirtyWord("Bad"));
     EXPECT_EQ(mFilter.getReplaceFilterWord("Bad"), " bad ");
     EXPECT_FALSE(CFilterWords().isHasDirtyWord("Up yours"));
 }
 
-TEST_F(EmptyFilter, ChineseEntriesAreMaskedAnywhereByLength) {
+TEST_F(CFilterWordsOwnListsTest, ChineseEntriesAreMaskedAnywhereByLength) {
     mFilter.addWordTW("笨蛋");
     EXPECT_EQ(mFilter.getReplaceFilterWord("你是笨蛋嗎笨蛋"), " 你是*@嗎*@ ");
     EXPECT_TRUE(mFilter.isHasDirtyWord("abc笨蛋"));
@@ -110,7 +110,7 @@ TEST_F(EmptyFilter, ChineseEntriesAreMaskedAnywhereByLength) {
     EXPECT_EQ(CFilterWords::getMaskTW("一二三四五"), "*@#$");
 }
 
-TEST_F(EmptyFilter, EarlierEntriesWinAndMasksAreOnlyMatchedByEntriesWithMaskCharacters) {
+TEST_F(CFilterWordsOwnListsTest, EarlierEntriesWinAndMasksAreOnlyMatchedByEntriesWithMaskCharacters) {
     mFilter.addWordTW("王八");
     mFilter.addWordTW("八蛋");
     EXPECT_EQ(mFilter.getReplaceFilterWord("王八蛋"), " *@蛋 ");
@@ -124,14 +124,14 @@ TEST_F(EmptyFilter, EarlierEntriesWinAndMasksAreOnlyMatchedByEntriesWithMaskChar
     EXPECT_EQ(mFilter.getReplaceFilterWord("A BAD"), "*@# ");
 }
 
-TEST_F(EmptyFilter, ChineseEntriesAreMaskedBeforeTheEnglishPass) {
+TEST_F(CFilterWordsOwnListsTest, ChineseEntriesAreMaskedBeforeTheEnglishPass) {
     mFilter.addWordTW("笨蛋");
     mFilter.addWordEN("*@");
     // The Chinese mask lands at a word start and is masked again by the English entry.
     EXPECT_EQ(mFilter.getReplaceFilterWord("Hi 笨蛋"), " hi*@# ");
 }
 
-TEST_F(EmptyFilter, EntriesAreAddedOnceAndEmptyEntriesNotAtAll) {
+TEST_F(CFilterWordsOwnListsTest, EntriesAreAddedOnceAndEmptyEntriesNotAtAll) {
     mFilter.addWordEN("bad");
     mFilter.addWordEN("bad");
     mFilter.addWordEN("");
@@ -146,13 +146,13 @@ TEST_F(EmptyFilter, EntriesAreAddedOnceAndEmptyEntriesNotAtAll) {
     EXPECT_EQ(mFilter.getReplaceFilterWord("good text"), " good text ");
 }
 
-TEST_F(EmptyFilter, AbsentTextIsCleanAndComesBackAbsent) {
+TEST_F(CFilterWordsOwnListsTest, AbsentTextIsCleanAndComesBackAbsent) {
     mFilter.addWordEN("bad");
     EXPECT_FALSE(mFilter.isHasDirtyWord(std::nullopt));
     EXPECT_EQ(mFilter.getReplaceFilterWord(std::nullopt), std::nullopt);
 }
 
-TEST_F(EmptyFilter, LowerCasesLettersBeyondAscii) {
+TEST_F(CFilterWordsOwnListsTest, LowerCasesLettersBeyondAscii) {
     EXPECT_EQ(mFilter.getReplaceFilterWord("ÀÉÞ×ĀŁŸ ΑΩΆ ЖЯЁ ＡＺ 幹"), " àéþ×āłÿ αωά жяё ａｚ 幹 ");
     // Bytes that are not UTF-8 pass through.
     EXPECT_EQ(mFilter.getReplaceFilterWord("A\xff\xc3Z"), " a\xff\xc3z ");
