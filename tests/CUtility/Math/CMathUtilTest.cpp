@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <string>
 
 using Assets::Scripts::CUtility::Math::CMathUtil;
@@ -68,10 +69,10 @@ TEST(CMathUtil, TrigonometryTakesAndGivesDegrees) {
     EXPECT_NEAR(CMathUtil::cos(180), -1, kTolerance);
     EXPECT_NEAR(CMathUtil::cos(360), 1, kTolerance);
 
-    EXPECT_DOUBLE_EQ(CMathUtil::toRadians(180), M_PI);
-    EXPECT_DOUBLE_EQ(CMathUtil::toRadians(-90), -M_PI / 2);
-    EXPECT_DOUBLE_EQ(CMathUtil::toAngle(M_PI), 180);
-    EXPECT_DOUBLE_EQ(CMathUtil::toAngle(M_PI / 4), 45);
+    EXPECT_DOUBLE_EQ(CMathUtil::toRadians(180), std::numbers::pi);
+    EXPECT_DOUBLE_EQ(CMathUtil::toRadians(-90), -std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(CMathUtil::toAngle(std::numbers::pi), 180);
+    EXPECT_DOUBLE_EQ(CMathUtil::toAngle(std::numbers::pi / 4), 45);
     EXPECT_NEAR(CMathUtil::asin(0.5), 30, kTolerance);
     EXPECT_NEAR(CMathUtil::asin(-1), -90, kTolerance);
     EXPECT_TRUE(std::isnan(CMathUtil::asin(2)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 namespace Assets::Scripts::CUtility::Math {
 
@@ -9,7 +10,7 @@ class CMathUtil {
 public:
     CMathUtil() = delete;
 
-    static constexpr double PI = 3.14159265358979323846;
+    static constexpr double PI = std::numbers::pi;
 
     static double sin(double pDegrees);
     static double cos(double pDegrees);
