@@ -69,11 +69,9 @@ public:
     CValue(const CDateTime& pValue) : mStorage(pValue) {}
     template <class T>
         requires std::derived_from<T, CReflectable>
-    CValue(std::shared_ptr<T> pValue) {
-        if (pValue) {
-            mStorage = Object(std::move(pValue));
-        }
-    }
+    // Built in the initialiser: assigning in the body trips g++ 12's -Wmaybe-uninitialized.
+    CValue(std::shared_ptr<T> pValue)
+        : mStorage(pValue ? Storage(std::in_place_type<Object>, std::move(pValue)) : Storage()) {}
     template <class T>
     CValue(const std::optional<T>& pValue) {
         if (pValue) {
