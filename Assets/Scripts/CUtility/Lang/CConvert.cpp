@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "Assets/Scripts/CUtility/Lang/CAsciiText.h"
 #include "Assets/Scripts/CUtility/Lang/CDateText.h"
 #include "Assets/Scripts/CUtility/Lang/CNumberText.h"
 #include "Assets/Scripts/CUtility/Lang/CReflectable.h"
@@ -231,19 +232,6 @@ F toFloating(const CValue& pValue) {
                       pValue.storage());
 }
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool toBool(const CValue& pValue) {
     return std::visit(
         Overloaded{
@@ -254,10 +242,10 @@ bool toBool(const CValue& pValue) {
                 while (!trimmed.empty() && trimmed.back() == '\0') {
                     trimmed.remove_suffix(1);
                 }
-                if (equalsIgnoreCase(trimmed, "True")) {
+                if (CAsciiText::equalsIgnoreCase(trimmed, "True")) {
                     return true;
                 }
-                if (equalsIgnoreCase(trimmed, "False")) {
+                if (CAsciiText::equalsIgnoreCase(trimmed, "False")) {
                     return false;
                 }
                 throwNotRecognised(text, "Boolean");
@@ -494,7 +482,8 @@ bool CConvert::stringToBool(std::optional<std::string_view> pString) {
     if (!pString) {
         return false;
     }
-    return *pString == "True" || equalsIgnoreCase(*pString, "true") || *pString == "1" || *pString == "00001";
+    return *pString == "True" || CAsciiText::equalsIgnoreCase(*pString, "true") || *pString == "1" ||
+           *pString == "00001";
 }
 
 std::int64_t CConvert::dateToLong(const CDateTime& pDate) {

@@ -43,10 +43,11 @@ CDateTime systemNow() {
 
 }  // namespace
 
-std::optional<CDateTime> CDateTime::fromParts(int pYear, int pMonth, int pDay, int pHour, int pMinute, int pSecond,
-                                              int pMillisecond) {
+std::optional<CDateTime> CDateTime::fromParts(int pYear, int pMonth, int pDay, int pHour, int pMinute,
+                                              int pSecond, int pMillisecond) {
     if (pYear < 1 || pYear > 9999 || pMonth < 1 || pMonth > 12 || pDay < 1 || pHour < 0 || pHour > 23 ||
-        pMinute < 0 || pMinute > 59 || pSecond < 0 || pSecond > 59 || pMillisecond < 0 || pMillisecond > 999) {
+        pMinute < 0 || pMinute > 59 || pSecond < 0 || pSecond > 59 || pMillisecond < 0 ||
+        pMillisecond > 999) {
         return std::nullopt;
     }
     const year_month_day ymd{std::chrono::year{pYear}, std::chrono::month{static_cast<unsigned>(pMonth)},
@@ -55,7 +56,8 @@ std::optional<CDateTime> CDateTime::fromParts(int pYear, int pMonth, int pDay, i
         return std::nullopt;
     }
     const std::int64_t days = sys_days{ymd}.time_since_epoch().count() + kDaysToUnixEpoch;
-    const std::int64_t ticks = days * TicksPerDay + (pHour * 3600LL + pMinute * 60LL + pSecond) * TicksPerSecond +
+    const std::int64_t ticks = days * TicksPerDay +
+                               (pHour * 3600LL + pMinute * 60LL + pSecond) * TicksPerSecond +
                                pMillisecond * TicksPerMillisecond;
     return CDateTime(ticks);
 }
@@ -76,16 +78,24 @@ CDateTime CDateTime::now() {
     return source ? source() : systemNow();
 }
 
-CDateTime CDateTime::today() { return now().date(); }
+CDateTime CDateTime::today() {
+    return now().date();
+}
 
 void CDateTime::setClockSource(std::function<CDateTime()> pSource) {
     std::lock_guard lock(clockMutex());
     clockSource() = std::move(pSource);
 }
 
-int CDateTime::year() const { return static_cast<int>(civilOf(mTicks).year()); }
-int CDateTime::month() const { return static_cast<int>(static_cast<unsigned>(civilOf(mTicks).month())); }
-int CDateTime::day() const { return static_cast<int>(static_cast<unsigned>(civilOf(mTicks).day())); }
+int CDateTime::year() const {
+    return static_cast<int>(civilOf(mTicks).year());
+}
+int CDateTime::month() const {
+    return static_cast<int>(static_cast<unsigned>(civilOf(mTicks).month()));
+}
+int CDateTime::day() const {
+    return static_cast<int>(static_cast<unsigned>(civilOf(mTicks).day()));
+}
 
 std::optional<CDateTime> CDateTime::add(CTimeSpan pSpan) const {
     const std::int64_t delta = pSpan.count();

@@ -25,7 +25,7 @@ struct CEnumInfo;
 template <class E>
 concept CDescribedEnum = std::is_enum_v<E> && requires {
     { CEnumInfo<E>::fullName } -> std::convertible_to<std::string_view>;
-    { std::span<const CEnumMember>(CEnumInfo<E>::members) };
+    {std::span<const CEnumMember>(CEnumInfo<E>::members)};
 };
 
 template <CDescribedEnum E>

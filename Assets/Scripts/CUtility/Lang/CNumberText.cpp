@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "Assets/Scripts/CUtility/Lang/CAsciiText.h"
 #include "Assets/Scripts/CUtility/Lang/CWhiteSpace.h"
 
 namespace Assets::Scripts::CUtility::Lang {
@@ -123,25 +124,17 @@ std::optional<DecimalText> scanDecimal(std::string_view pText) {
     return result;
 }
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
-
 template <class F>
 std::optional<F> scanSpecial(std::string_view pText) {
     const std::string_view text = CWhiteSpace::trimNumberWhite(pText);
-    if (equalsIgnoreCase(text, "Infinity") || equalsIgnoreCase(text, "+Infinity")) {
+    if (CAsciiText::equalsIgnoreCase(text, "Infinity") || CAsciiText::equalsIgnoreCase(text, "+Infinity")) {
         return std::numeric_limits<F>::infinity();
     }
-    if (equalsIgnoreCase(text, "-Infinity")) {
+    if (CAsciiText::equalsIgnoreCase(text, "-Infinity")) {
         return -std::numeric_limits<F>::infinity();
     }
-    if (equalsIgnoreCase(text, "NaN") || equalsIgnoreCase(text, "+NaN") || equalsIgnoreCase(text, "-NaN")) {
+    if (CAsciiText::equalsIgnoreCase(text, "NaN") || CAsciiText::equalsIgnoreCase(text, "+NaN") ||
+        CAsciiText::equalsIgnoreCase(text, "-NaN")) {
         return std::numeric_limits<F>::quiet_NaN();
     }
     return std::nullopt;

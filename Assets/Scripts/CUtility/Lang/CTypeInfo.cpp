@@ -25,7 +25,8 @@ CTypeInfo::CTypeInfo(std::string pFullName, std::vector<CFieldInfo> pFields,
 
 std::string_view CTypeInfo::name() const {
     const auto dot = mFullName.rfind('.');
-    return dot == std::string::npos ? std::string_view(mFullName) : std::string_view(mFullName).substr(dot + 1);
+    return dot == std::string::npos ? std::string_view(mFullName)
+                                    : std::string_view(mFullName).substr(dot + 1);
 }
 
 std::string_view CTypeInfo::namespaceName() const {

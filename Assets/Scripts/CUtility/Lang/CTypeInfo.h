@@ -102,18 +102,30 @@ struct ValueFieldTraits {
 };
 }  // namespace detail
 
-template <> struct CFieldTraits<bool> : detail::ValueFieldTraits<bool, CValueKind::Bool> {};
-template <> struct CFieldTraits<std::int8_t> : detail::ValueFieldTraits<std::int8_t, CValueKind::SByte> {};
-template <> struct CFieldTraits<std::uint8_t> : detail::ValueFieldTraits<std::uint8_t, CValueKind::Byte> {};
-template <> struct CFieldTraits<std::int16_t> : detail::ValueFieldTraits<std::int16_t, CValueKind::Short> {};
-template <> struct CFieldTraits<std::uint16_t> : detail::ValueFieldTraits<std::uint16_t, CValueKind::UShort> {};
-template <> struct CFieldTraits<std::int32_t> : detail::ValueFieldTraits<std::int32_t, CValueKind::Int> {};
-template <> struct CFieldTraits<std::uint32_t> : detail::ValueFieldTraits<std::uint32_t, CValueKind::UInt> {};
-template <> struct CFieldTraits<std::int64_t> : detail::ValueFieldTraits<std::int64_t, CValueKind::Long> {};
-template <> struct CFieldTraits<std::uint64_t> : detail::ValueFieldTraits<std::uint64_t, CValueKind::ULong> {};
-template <> struct CFieldTraits<float> : detail::ValueFieldTraits<float, CValueKind::Float> {};
-template <> struct CFieldTraits<double> : detail::ValueFieldTraits<double, CValueKind::Double> {};
-template <> struct CFieldTraits<std::string> : detail::ValueFieldTraits<std::string, CValueKind::String> {
+template <>
+struct CFieldTraits<bool> : detail::ValueFieldTraits<bool, CValueKind::Bool> {};
+template <>
+struct CFieldTraits<std::int8_t> : detail::ValueFieldTraits<std::int8_t, CValueKind::SByte> {};
+template <>
+struct CFieldTraits<std::uint8_t> : detail::ValueFieldTraits<std::uint8_t, CValueKind::Byte> {};
+template <>
+struct CFieldTraits<std::int16_t> : detail::ValueFieldTraits<std::int16_t, CValueKind::Short> {};
+template <>
+struct CFieldTraits<std::uint16_t> : detail::ValueFieldTraits<std::uint16_t, CValueKind::UShort> {};
+template <>
+struct CFieldTraits<std::int32_t> : detail::ValueFieldTraits<std::int32_t, CValueKind::Int> {};
+template <>
+struct CFieldTraits<std::uint32_t> : detail::ValueFieldTraits<std::uint32_t, CValueKind::UInt> {};
+template <>
+struct CFieldTraits<std::int64_t> : detail::ValueFieldTraits<std::int64_t, CValueKind::Long> {};
+template <>
+struct CFieldTraits<std::uint64_t> : detail::ValueFieldTraits<std::uint64_t, CValueKind::ULong> {};
+template <>
+struct CFieldTraits<float> : detail::ValueFieldTraits<float, CValueKind::Float> {};
+template <>
+struct CFieldTraits<double> : detail::ValueFieldTraits<double, CValueKind::Double> {};
+template <>
+struct CFieldTraits<std::string> : detail::ValueFieldTraits<std::string, CValueKind::String> {
     static void assign(std::string& pField, const CValue& pValue) {
         if (pValue.isAbsent()) {
             pField.clear();
@@ -122,7 +134,8 @@ template <> struct CFieldTraits<std::string> : detail::ValueFieldTraits<std::str
         detail::ValueFieldTraits<std::string, CValueKind::String>::assign(pField, pValue);
     }
 };
-template <> struct CFieldTraits<CDateTime> : detail::ValueFieldTraits<CDateTime, CValueKind::DateTime> {};
+template <>
+struct CFieldTraits<CDateTime> : detail::ValueFieldTraits<CDateTime, CValueKind::DateTime> {};
 
 // A text field that may hold no text.
 template <>
@@ -154,8 +167,7 @@ struct CFieldTraits<E> {
     }
 };
 
-template <class U>
-    requires std::derived_from<U, CReflectable>
+template <std::derived_from<CReflectable> U>
 struct CFieldTraits<std::shared_ptr<U>> {
     static constexpr CFieldKind kind = CFieldKind::Object;
     static CValue read(const std::shared_ptr<U>& pField) { return CValue(pField); }
@@ -253,12 +265,12 @@ CTypeInfo makeTypeInfo(std::string pFullName) {
 }  // namespace Assets::Scripts::CUtility::Lang
 
 // In the class body of a class derived from CReflectable.
-#define C_REFLECTABLE(ClassName)                                                                    \
-public:                                                                                             \
-    static const ::Assets::Scripts::CUtility::Lang::CTypeInfo& staticTypeInfo();                    \
-    const ::Assets::Scripts::CUtility::Lang::CTypeInfo& typeInfo() const override {                 \
-        return staticTypeInfo();                                                                    \
-    }                                                                                               \
+#define C_REFLECTABLE(ClassName)                                                    \
+public:                                                                             \
+    static const ::Assets::Scripts::CUtility::Lang::CTypeInfo& staticTypeInfo();    \
+    const ::Assets::Scripts::CUtility::Lang::CTypeInfo& typeInfo() const override { \
+        return staticTypeInfo();                                                    \
+    }                                                                               \
     static void describeFields(::Assets::Scripts::CUtility::Lang::CFieldList<ClassName>& pFields);
 
 #define C_REFLECT_CONCAT_INNER(a, b) a##b
@@ -266,13 +278,13 @@ public:                                                                         
 
 // In one .cpp file, at namespace scope outside any namespace block: defines staticTypeInfo() and
 // registers the class under its full name.
-#define C_REFLECT_REGISTER(QualifiedClass, FullName)                                                \
-    const ::Assets::Scripts::CUtility::Lang::CTypeInfo& QualifiedClass::staticTypeInfo() {          \
-        static const ::Assets::Scripts::CUtility::Lang::CTypeInfo sInfo =                           \
-            ::Assets::Scripts::CUtility::Lang::makeTypeInfo<QualifiedClass>(FullName);              \
-        return sInfo;                                                                               \
-    }                                                                                               \
-    namespace {                                                                                     \
-    [[maybe_unused]] const bool C_REFLECT_CONCAT(sCReflectRegistered_, __LINE__) =                  \
+#define C_REFLECT_REGISTER(QualifiedClass, FullName)                                                     \
+    const ::Assets::Scripts::CUtility::Lang::CTypeInfo& QualifiedClass::staticTypeInfo() {               \
+        static const ::Assets::Scripts::CUtility::Lang::CTypeInfo sInfo =                                \
+            ::Assets::Scripts::CUtility::Lang::makeTypeInfo<QualifiedClass>(FullName);                   \
+        return sInfo;                                                                                    \
+    }                                                                                                    \
+    namespace {                                                                                          \
+    [[maybe_unused]] const bool C_REFLECT_CONCAT(sCReflectRegistered_, __LINE__) =                       \
         (::Assets::Scripts::CUtility::Lang::CTypeRegistry::add(QualifiedClass::staticTypeInfo()), true); \
     }

@@ -15,6 +15,11 @@ namespace Assets::Scripts::CUtility::Lang {
 
 class CReflectable;
 
+template <class T>
+concept NonBoolIntegral = std::integral<T> && !std::same_as<T, bool>;
+template <class T>
+concept EnumType = std::is_enum_v<T>;
+
 // The kinds a CValue can hold, in the order of CValue::Storage.
 enum class CValueKind : std::uint8_t {
     Absent,
@@ -51,11 +56,9 @@ public:
     CValue(std::nullptr_t) {}
     CValue(std::nullopt_t) {}
     CValue(bool pValue) : mStorage(pValue) {}
-    template <std::integral T>
-        requires(!std::same_as<T, bool>)
+    template <NonBoolIntegral T>
     CValue(T pValue) : mStorage(widen(pValue)) {}
-    template <class E>
-        requires std::is_enum_v<E>
+    template <EnumType E>
     CValue(E pValue) : CValue(static_cast<std::underlying_type_t<E>>(pValue)) {}
     CValue(float pValue) : mStorage(pValue) {}
     CValue(double pValue) : mStorage(pValue) {}
@@ -67,9 +70,8 @@ public:
         }
     }
     CValue(const CDateTime& pValue) : mStorage(pValue) {}
-    template <class T>
-        requires std::derived_from<T, CReflectable>
     // Built in the initialiser: assigning in the body trips g++ 12's -Wmaybe-uninitialized.
+    template <std::derived_from<CReflectable> T>
     CValue(std::shared_ptr<T> pValue)
         : mStorage(pValue ? Storage(std::in_place_type<Object>, std::move(pValue)) : Storage()) {}
     template <class T>

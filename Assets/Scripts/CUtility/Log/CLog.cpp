@@ -24,13 +24,27 @@ void writeLine(std::FILE* pStream, std::string_view pText) {
 
 }  // namespace
 
-void CLog::d(std::string_view str) { writeLine(stdout, str); }
-void CLog::d(std::int32_t pInt) { writeLine(stdout, std::to_string(pInt)); }
-void CLog::d(std::int64_t pLong) { writeLine(stdout, std::to_string(pLong)); }
-void CLog::w(std::string_view str) { writeLine(stdout, str); }
-void CLog::w(const std::exception& e) { writeLine(stdout, describe(e)); }
-void CLog::e(std::string_view str) { writeLine(stderr, str); }
-void CLog::e(const std::exception& e) { writeLine(stderr, describe(e)); }
+void CLog::d(std::string_view str) {
+    writeLine(stdout, str);
+}
+void CLog::d(std::int32_t pInt) {
+    writeLine(stdout, std::to_string(pInt));
+}
+void CLog::d(std::int64_t pLong) {
+    writeLine(stdout, std::to_string(pLong));
+}
+void CLog::w(std::string_view str) {
+    writeLine(stdout, str);
+}
+void CLog::w(const std::exception& e) {
+    writeLine(stdout, describe(e));
+}
+void CLog::e(std::string_view str) {
+    writeLine(stderr, str);
+}
+void CLog::e(const std::exception& e) {
+    writeLine(stderr, describe(e));
+}
 
 void CLog::ec(std::string_view pCategory, std::string_view pStr) {
     std::string line = "[";

@@ -37,7 +37,8 @@ struct CRegex::Code {
     bool jit = false;
 };
 
-CRegex::CRegex(std::string_view pPattern, unsigned pOptions, std::uint32_t pMatchLimit) : mMatchLimit(pMatchLimit) {
+CRegex::CRegex(std::string_view pPattern, unsigned pOptions, std::uint32_t pMatchLimit)
+    : mMatchLimit(pMatchLimit) {
     std::uint32_t flags = 0;
     if (pOptions & IgnoreCase) {
         flags |= PCRE2_CASELESS;
@@ -52,7 +53,8 @@ CRegex::CRegex(std::string_view pPattern, unsigned pOptions, std::uint32_t pMatc
     if (code == nullptr) {
         PCRE2_UCHAR buffer[256];
         pcre2_get_error_message(errorCode, buffer, sizeof(buffer));
-        mError = std::string(reinterpret_cast<const char*>(buffer)) + " at offset " + std::to_string(errorOffset);
+        mError =
+            std::string(reinterpret_cast<const char*>(buffer)) + " at offset " + std::to_string(errorOffset);
         return;
     }
     mCode = new Code{code, pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0};
@@ -72,7 +74,7 @@ CRegex::Result CRegex::search(std::string_view pSubject) const {
 }
 
 std::optional<std::vector<std::optional<CRegex::Group>>> CRegex::find(std::string_view pSubject,
-                                                                       Result* pResult) const {
+                                                                      Result* pResult) const {
     auto report = [pResult](Result r) {
         if (pResult != nullptr) {
             *pResult = r;
@@ -95,8 +97,8 @@ std::optional<std::vector<std::optional<CRegex::Group>>> CRegex::find(std::strin
     if (mCode->jit) {
         pcre2_jit_stack_assign(context, nullptr, threadJitStack());
     }
-    const int rc = pcre2_match(mCode->code, reinterpret_cast<PCRE2_SPTR>(pSubject.data()), pSubject.size(), 0, 0,
-                               data, context);
+    const int rc = pcre2_match(mCode->code, reinterpret_cast<PCRE2_SPTR>(pSubject.data()), pSubject.size(), 0,
+                               0, data, context);
     std::optional<std::vector<std::optional<Group>>> groups;
     if (rc >= 0) {
         const std::uint32_t count = pcre2_get_ovector_count(data);

@@ -44,7 +44,8 @@ public:
     // Whether the pattern matches anywhere in the subject.
     Result search(std::string_view pSubject) const;
     // The groups of the first match (group 0 is the whole match); none on no match or failure.
-    std::optional<std::vector<std::optional<Group>>> find(std::string_view pSubject, Result* pResult = nullptr) const;
+    std::optional<std::vector<std::optional<Group>>> find(std::string_view pSubject,
+                                                          Result* pResult = nullptr) const;
 
 private:
     struct Code;
