@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Assets/Scripts/CUtility/Lang/CWhiteSpace.h"
 #include "Assets/Scripts/CUtility/Log/CLog.h"
 #include "Assets/Scripts/CUtility/Util/CRegex.h"
 
@@ -38,42 +39,6 @@ const CRegex& addressExpression() {
         R"re((*LF)^(?(?=")(".+?(?<!\\)"@)|(([0-9a-z]((\.(?!\.))|[-!#\$%&'\*\+/=\?\^`\{\}\|~\p{L}\p{Mn}\p{Nd}\p{Pc}])*)(?<=[0-9a-z])@))(?(?=\[)(\[(\d{1,3}\.){3}\d{1,3}\])|(([0-9a-z][-0-9a-z]*\.)+[a-z0-9][\-a-z0-9]{0,22}[a-z0-9]))$)re",
         CRegex::IgnoreCase | CRegex::Unicode, kMatchLimit);
     return sRegex;
-}
-
-// Unicode white space (U+0009-U+000D, U+0020, U+0085, U+00A0, U+1680, U+2000-U+200A, U+2028,
-// U+2029, U+202F, U+205F, U+3000) at the start of the text: its length in bytes, or 0.
-std::size_t whiteSpaceAt(std::string_view pText) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(pText[i]); };
-    if (b(0) == ' ' || (b(0) >= '\t' && b(0) <= '\r')) {
-        return 1;
-    }
-    if (pText.size() >= 2 && b(0) == 0xC2 && (b(1) == 0x85 || b(1) == 0xA0)) {
-        return 2;
-    }
-    if (pText.size() >= 3) {
-        const std::uint32_t c = (std::uint32_t{b(0)} << 16) | (std::uint32_t{b(1)} << 8) | b(2);
-        const bool isSpace = c == 0xE19A80 || (c >= 0xE28080 && c <= 0xE2808A) || c == 0xE280A8 ||
-                             c == 0xE280A9 || c == 0xE280AF || c == 0xE2819F || c == 0xE38080;
-        if (isSpace) {
-            return 3;
-        }
-    }
-    return 0;
-}
-
-bool isNullOrWhiteSpace(std::optional<std::string_view> pText) {
-    if (!pText) {
-        return true;
-    }
-    std::string_view rest = *pText;
-    while (!rest.empty()) {
-        const std::size_t length = whiteSpaceAt(rest);
-        if (length == 0) {
-            return false;
-        }
-        rest.remove_prefix(length);
-    }
-    return true;
 }
 
 // The text with its domain in ASCII form; none when the domain does not convert or the search ran
@@ -109,7 +74,7 @@ std::optional<std::string> mapDomain(std::string_view pText) {
 }  // namespace
 
 bool CRegularUtil::IsValidEmail(std::optional<std::string_view> email) {
-    if (isNullOrWhiteSpace(email)) {
+    if (!email || Lang::CWhiteSpace::trim(*email).empty()) {
         return false;
     }
     // No address holds a line break. The end anchor would let one through at the very end.
