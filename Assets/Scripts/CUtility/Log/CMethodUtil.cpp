@@ -87,12 +87,12 @@ std::vector<std::string_view> splitScopes(std::string_view pName) {
     return parts;
 }
 
-bool sameFunction(const std::source_location& a, const std::source_location& b) {
+bool sameFunction(const CSourceLocation& a, const CSourceLocation& b) {
     return std::strcmp(a.function_name(), b.function_name()) == 0 &&
            std::strcmp(a.file_name(), b.file_name()) == 0;
 }
 
-std::string classDotMethod(const std::source_location& pLocation) {
+std::string classDotMethod(const CSourceLocation& pLocation) {
     const auto name = CMethodUtil::parseFunctionName(pLocation.function_name());
     return name.mClassName + "." + name.mMethodName;
 }
@@ -103,7 +103,7 @@ std::string CMethodUtil::MethodName::fullClassName() const {
     return mNamespace.empty() ? mClassName : mNamespace + "." + mClassName;
 }
 
-CMethodUtil::Frame::Frame(std::source_location pLocation) : mOuter(tTopFrame), mLocation(pLocation) {
+CMethodUtil::Frame::Frame(CSourceLocation pLocation) : mOuter(tTopFrame), mLocation(pLocation) {
     tTopFrame = this;
 }
 
@@ -142,23 +142,23 @@ CMethodUtil::MethodName CMethodUtil::parseFunctionName(std::string_view pFunctio
 }
 
 std::string CMethodUtil::GetCurrentMethodInfo() {
-    const auto name = parseFunctionName(std::source_location::current().function_name());
+    const auto name = parseFunctionName(CSourceLocation::current().function_name());
     return "Namespace:" + name.mNamespace + "\nclass Name:" + name.mClassName +
            "\nMethod:" + name.mMethodName + "\n";
 }
 
-std::string CMethodUtil::GetParentInfo(std::source_location pCaller) {
+std::string CMethodUtil::GetParentInfo(CSourceLocation pCaller) {
     const auto name = parseFunctionName(pCaller.function_name());
     return name.mNamespace + "\n" + name.mClassName + "\n" + name.fullClassName() + "\n" + name.mMethodName +
            "\n";
 }
 
-std::string CMethodUtil::GetParentMethodInfo(int pParentUpLevel, std::source_location pCaller) {
+std::string CMethodUtil::GetParentMethodInfo(int pParentUpLevel, CSourceLocation pCaller) {
     if (pParentUpLevel < 0) {
         return "";
     }
     if (pParentUpLevel == 0) {
-        return classDotMethod(std::source_location::current());
+        return classDotMethod(CSourceLocation::current());
     }
     if (pParentUpLevel == 1) {
         return classDotMethod(pCaller);

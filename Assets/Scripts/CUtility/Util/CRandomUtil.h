@@ -58,7 +58,7 @@ public:
     template <class T>
     static void shuffle(Collections::CList<T>* pList) {
         if (pList != nullptr) {
-            shuffleRange(pList->begin(), pList->std::vector<T>::size());
+            shuffleRange(pList->begin(), static_cast<std::vector<T>&>(*pList).size());
         }
     }
     template <class T>
