@@ -301,4 +301,88 @@ std::string CNumberText::formatDouble(double pValue) {
     return formatFloating(pValue, 15);
 }
 
+namespace {
+
+// Custom fixed formats first round the value to its type's custom-format precision (15 significant
+// digits for a double, 7 for a float), then round that decimal text half away from zero.
+template <class F>
+std::string formatFixedDigits(F pValue, int pDecimals, int pSignificant) {
+    const int decimals = std::clamp(pDecimals, 0, 15);
+    if (pValue == 0) {
+        return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    }
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(pValue),
+                                            std::chars_format::scientific, pSignificant - 1);
+    if (error != std::errc()) {
+        return "NaN";  // not reached: the buffer holds any value
+    }
+    // "d.ddde+XX": the significant digits and the power of ten of the first one.
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const auto ePos = text.find('e');
+    std::string significant;
+    for (const char c : text.substr(0, ePos)) {
+        if (c != '.') {
+            significant.push_back(c);
+        }
+    }
+    int exponent = 0;
+    const std::string_view exponentText = text.substr(ePos + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
+    // Digits from 10^max(exponent, 0) down to 10^-decimals, then the first dropped digit.
+    const int integerDigits = std::max(exponent, 0) + 1;
+    const int kept = integerDigits + decimals;
+    std::string digits(static_cast<std::size_t>(kept), '0');
+    char dropped = '0';
+    for (int i = 0; i < static_cast<int>(significant.size()); ++i) {
+        const int position = (integerDigits - 1 - exponent) + i;  // index in digits
+        if (position < kept) {
+            digits[static_cast<std::size_t>(position)] = significant[static_cast<std::size_t>(i)];
+        } else if (position == kept) {
+            dropped = significant[static_cast<std::size_t>(i)];
+        }
+    }
+    if (dropped >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0) {
+            --i;
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0) {
+                digits.insert(digits.begin(), '1');
+            }
+        }
+    }
+    const std::size_t integerCount = digits.size() - static_cast<std::size_t>(decimals);
+    std::string result = digits.substr(0, integerCount);
+    if (const auto first = result.find_first_not_of('0'); first == std::string::npos) {
+        result = "0";
+    } else {
+        result.erase(0, first);
+    }
+    if (decimals > 0) {
+        result += '.';
+        result += digits.substr(integerCount);
+    }
+    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
+    if (std::signbit(pValue) && !isZero) {
+        result.insert(result.begin(), '-');
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string CNumberText::formatFixed(double pValue, int pDecimals) {
+    return std::isfinite(pValue) ? formatFixedDigits(pValue, pDecimals, 15) : formatDouble(pValue);
+}
+
+std::string CNumberText::formatFixed(float pValue, int pDecimals) {
+    return std::isfinite(pValue) ? formatFixedDigits(pValue, pDecimals, 7) : formatFloat(pValue);
+}
+
 }  // namespace Assets::Scripts::CUtility::Lang

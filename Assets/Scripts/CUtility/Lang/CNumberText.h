@@ -30,6 +30,13 @@ public:
     // max(7, digits) for a float.
     static std::string formatFloat(float pValue);
     static std::string formatDouble(double pValue);
+
+    // The value with exactly pDecimals digits after the point (0 to 15), as the custom formats
+    // "0", "0.0", "0.00" write it: the value taken to 15 significant digits (7 for a float), then
+    // rounded half away from zero; no group separators, no "-" when the result is zero. NaN and
+    // the infinities as formatDouble / formatFloat.
+    static std::string formatFixed(double pValue, int pDecimals);
+    static std::string formatFixed(float pValue, int pDecimals);
 };
 
 }  // namespace Assets::Scripts::CUtility::Lang
