@@ -1,5 +1,6 @@
 #include "Assets/Scripts/CUtility/Math/CBase64Util.h"
 
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 
@@ -30,10 +31,20 @@ std::string encodeBytes(const std::uint8_t* pBytes, std::size_t pSize, bool pIsT
 
 void scramble(std::uint8_t* pBytes, std::size_t pSize, std::string_view pPasswordKey) {
     const std::uint32_t hash = CBase64Util::getKeyHash(pPasswordKey);
-    const std::uint8_t key[4] = {static_cast<std::uint8_t>(hash), static_cast<std::uint8_t>(hash >> 8),
-                                 static_cast<std::uint8_t>(hash >> 16),
-                                 static_cast<std::uint8_t>(hash >> 24)};
-    for (std::size_t i = 0; i < pSize; ++i) {
+    std::uint8_t key[8];
+    for (std::size_t k = 0; k < 8; ++k) {
+        key[k] = static_cast<std::uint8_t>(hash >> (8 * (k % 4)));
+    }
+    std::uint64_t word;
+    std::memcpy(&word, key, sizeof word);
+    std::size_t i = 0;
+    for (; i + 8 <= pSize; i += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, pBytes + i, sizeof block);
+        block ^= word;
+        std::memcpy(pBytes + i, &block, sizeof block);
+    }
+    for (; i < pSize; ++i) {
         pBytes[i] ^= key[i % 4];
     }
 }
