@@ -48,30 +48,24 @@ TEST_P(CMml2HashReaderCases, ReadsTheEntries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CMml2HashReaderCases,
-    testing::Values(ReadCase{"a<:>1<;>b<:>2<;>", {{"a", "1"}, {"b", "2"}}, ""},
-                    ReadCase{"a<:>1<;>\r\nb<:>2<;>\r\n", {{"a", "1"}, {"b", "2"}}, ""},
-                    ReadCase{"a<:>1<;>\nb<:>2<;>\n", {{"a", "1"}, {"b", "2"}}, ""},
-                    ReadCase{"a<:>1<;>a<:>2<;>", {{"a", "2"}}, ""},
-                    ReadCase{"a<:><;>", {{"a", ""}}, ""}, ReadCase{"a<;>", {{"a", ""}}, ""},
-                    ReadCase{"<:>x<;>", {{"x", ""}}, ""},
-                    ReadCase{"a<:>1<:>2<;>b<:>3<;>", {{"b", "3"}}, "splits.length > 2\n"},
-                    ReadCase{"a<:>li\r\nne<;>", {{"a", "line"}}, ""},
-                    ReadCase{"a<:>li\rne<;>", {{"a", "li\rne"}}, ""},
-                    ReadCase{"a<:>x\r\r\n<;>", {{"a", "x\r"}}, ""},
-                    ReadCase{"a<:>1<;> ", {{"a", "1"}, {" ", ""}}, ""},
-                    ReadCase{"a<:>1", {{"a", "1"}}, ""},
-                    ReadCase{" a\t<:> 1 <;>", {{" a\t", " 1 "}}, ""},
-                    ReadCase{"", {}, ""}, ReadCase{"\r\n\n", {}, ""},
-                    ReadCase{"<;><:><;><:><:><;>", {}, ""},
-                    ReadCase{"a<:>1<:><;>", {{"a", "1"}}, ""},
-                    ReadCase{"a<:>\r\n<;>", {{"a", ""}}, ""},
-                    // delimiters broken by line breaks are delimiters once the breaks are gone
-                    ReadCase{"a<\r\n:>1<;\n>b<\n:\r\n>2", {{"a", "1"}, {"b", "2"}}, ""},
-                    // a lone CR inside a delimiter keeps it apart
-                    ReadCase{"a<\r:>1<;>", {{"a<\r:>1", ""}}, ""},
-                    ReadCase{"k<<:>v<<;>k2<:<:>v<;<;>", {{"k<", "v<"}, {"k2<:", "v<;"}}, ""},
-                    ReadCase{"<:<;>>", {{"<:", ""}, {">", ""}}, ""},
-                    ReadCase{"中<:>文字<;>", {{"中", "文字"}}, ""}));
+    testing::Values(
+        ReadCase{"a<:>1<;>b<:>2<;>", {{"a", "1"}, {"b", "2"}}, ""},
+        ReadCase{"a<:>1<;>\r\nb<:>2<;>\r\n", {{"a", "1"}, {"b", "2"}}, ""},
+        ReadCase{"a<:>1<;>\nb<:>2<;>\n", {{"a", "1"}, {"b", "2"}}, ""},
+        ReadCase{"a<:>1<;>a<:>2<;>", {{"a", "2"}}, ""}, ReadCase{"a<:><;>", {{"a", ""}}, ""},
+        ReadCase{"a<;>", {{"a", ""}}, ""}, ReadCase{"<:>x<;>", {{"x", ""}}, ""},
+        ReadCase{"a<:>1<:>2<;>b<:>3<;>", {{"b", "3"}}, "splits.length > 2\n"},
+        ReadCase{"a<:>li\r\nne<;>", {{"a", "line"}}, ""}, ReadCase{"a<:>li\rne<;>", {{"a", "li\rne"}}, ""},
+        ReadCase{"a<:>x\r\r\n<;>", {{"a", "x\r"}}, ""}, ReadCase{"a<:>1<;> ", {{"a", "1"}, {" ", ""}}, ""},
+        ReadCase{"a<:>1", {{"a", "1"}}, ""}, ReadCase{" a\t<:> 1 <;>", {{" a\t", " 1 "}}, ""},
+        ReadCase{"", {}, ""}, ReadCase{"\r\n\n", {}, ""}, ReadCase{"<;><:><;><:><:><;>", {}, ""},
+        ReadCase{"a<:>1<:><;>", {{"a", "1"}}, ""}, ReadCase{"a<:>\r\n<;>", {{"a", ""}}, ""},
+        // delimiters broken by line breaks are delimiters once the breaks are gone
+        ReadCase{"a<\r\n:>1<;\n>b<\n:\r\n>2", {{"a", "1"}, {"b", "2"}}, ""},
+        // a lone CR inside a delimiter keeps it apart
+        ReadCase{"a<\r:>1<;>", {{"a<\r:>1", ""}}, ""},
+        ReadCase{"k<<:>v<<;>k2<:<:>v<;<;>", {{"k<", "v<"}, {"k2<:", "v<;"}}, ""},
+        ReadCase{"<:<;>>", {{"<:", ""}, {">", ""}}, ""}, ReadCase{"中<:>文字<;>", {{"中", "文字"}}, ""}));
 
 TEST(CMml2HashReader, LoadingAgainReplacesTheMap) {
     CMml2HashReader reader("a<:>1<;>");

@@ -44,8 +44,8 @@ public:
     explicit RandomText(unsigned pSeed) : mRandom(pSeed) {}
 
     std::string draw(bool pMayBeEmpty) {
-        static const std::vector<std::string> kPieces = {"<", ":", ";", ">", "!", "\r", "\n", " ", "\t",
-                                                         "a", "Z", "0", "$%&", "中", "é", "<!List>"};
+        static const std::vector<std::string> kPieces = {"<",  ":", ";", ">", "!",   "\r", "\n", " ",
+                                                         "\t", "a", "Z", "0", "$%&", "中", "é",  "<!List>"};
         std::uniform_int_distribution<std::size_t> pick(0, kPieces.size() - 1);
         std::uniform_int_distribution<int> length(pMayBeEmpty ? 0 : 1, 10);
         while (true) {
@@ -74,9 +74,10 @@ TEST(CMml2HashWriter, WrittenTextsReadBackToTheSameEntries) {
         std::vector<std::string> keys;
         for (int i = random.count(8); i > 0; --i) {
             // now and then a key again: the later entry wins
-            std::string key = !keys.empty() && random.count(4) == 0 ? keys[static_cast<std::size_t>(
-                                                                          random.count(static_cast<int>(keys.size()) - 1))]
-                                                                    : random.draw(false);
+            std::string key =
+                !keys.empty() && random.count(4) == 0
+                    ? keys[static_cast<std::size_t>(random.count(static_cast<int>(keys.size()) - 1))]
+                    : random.draw(false);
             std::string value = random.draw(true);
             writer.addKeyValue(key, value);
             expected[key] = value;

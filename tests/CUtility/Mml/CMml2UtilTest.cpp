@@ -133,9 +133,11 @@ TEST(CMml2Util, FillingKeepsTheFieldsTheTextDoesNotName) {
 
     TF::TestKinds kinds;
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(CMml2Util::mml2ReflectToObject(CMml2HashReader("sCount<:>5<;>mChild<:>x<;>mLevel<:><;>"), kinds));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[Warnning] mml2ReflectToObject... UnDefine Type:Assets.Scripts.CUtility.TestFolder.TestChild\n");
+    EXPECT_TRUE(
+        CMml2Util::mml2ReflectToObject(CMml2HashReader("sCount<:>5<;>mChild<:>x<;>mLevel<:><;>"), kinds));
+    EXPECT_EQ(
+        testing::internal::GetCapturedStdout(),
+        "[Warnning] mml2ReflectToObject... UnDefine Type:Assets.Scripts.CUtility.TestFolder.TestChild\n");
     EXPECT_EQ(TF::TestKinds::sCount, 0);
     EXPECT_EQ(kinds.mLevel, TF::TestLevel::Normal);  // an empty value leaves the enumeration alone
 }
@@ -163,7 +165,8 @@ TEST(CMml2Util, EnumerationsReadByNameOrNumber) {
     // a value without a member is written as its number and reads back
     kinds.mLevel = static_cast<TF::TestLevel>(7);
     testing::internal::CaptureStdout();
-    const auto back = readAs<TF::TestKinds>(CMml2Util::toMml2(std::make_shared<TF::TestKinds>(kinds), false).value());
+    const auto back =
+        readAs<TF::TestKinds>(CMml2Util::toMml2(std::make_shared<TF::TestKinds>(kinds), false).value());
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(back->mLevel, static_cast<TF::TestLevel>(7));
 }

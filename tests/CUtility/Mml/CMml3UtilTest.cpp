@@ -17,7 +17,8 @@ using Assets::Scripts::CUtility::Mml::CMmlListBase;
 
 namespace {
 
-const std::string kChildList = "System.Collections.Generic.List`1[[Assets.Scripts.CUtility.TestFolder.TestChild]]";
+const std::string kChildList =
+    "System.Collections.Generic.List`1[[Assets.Scripts.CUtility.TestFolder.TestChild]]";
 const std::string kChild = "Assets.Scripts.CUtility.TestFolder.TestChild";
 
 std::shared_ptr<TF::TestChild> child(int pId, const std::string& pLabel) {
@@ -34,11 +35,14 @@ TEST(CMml3Util, WritesTheListItsCountAndEachItem) {
     derived->mExtra = 9;
     list.add(derived);
     const std::string text = CMml3Util::toMml3(&list, false).value();
-    EXPECT_EQ(text, "_!MmlType<:>Mml3<;>\n_!Class<:>" + kChildList +
-                        "<;>\r\n_!Count<:>2<;>\n"
-                        "<!>\n_!Class<:>" + kChild + "<;>\r\nmId<:>1<;>\r\nmLabel<:>a<;>\r\n"
-                        "<!>\n_!Class<:>Assets.Scripts.CUtility.TestFolder.TestChildDerived<;>\r\nmId<:>0<;>\r\n"
-                        "mLabel<:>child<;>\r\nmExtra<:>9<;>\r\n<!>\n");
+    EXPECT_EQ(text,
+              "_!MmlType<:>Mml3<;>\n_!Class<:>" + kChildList +
+                  "<;>\r\n_!Count<:>2<;>\n"
+                  "<!>\n_!Class<:>" +
+                  kChild +
+                  "<;>\r\nmId<:>1<;>\r\nmLabel<:>a<;>\r\n"
+                  "<!>\n_!Class<:>Assets.Scripts.CUtility.TestFolder.TestChildDerived<;>\r\nmId<:>0<;>\r\n"
+                  "mLabel<:>child<;>\r\nmExtra<:>9<;>\r\n<!>\n");
 
     const auto back = std::dynamic_pointer_cast<CMmlList<TF::TestChild>>(CMml3Util::getColFromMml3(text));
     ASSERT_NE(back, nullptr);
@@ -64,8 +68,8 @@ TEST(CMml3Util, EconomicSavingReachesTheItems) {
     list.add(child(0, "child"));
     list.add(child(4, "child"));
     EXPECT_EQ(CMml3Util::_toMml3(&list, false, true).value(),
-              "\n_!Class<:>" + kChildList + "<;>\r\n_!Count<:>2<;>\n<!>\n_!Class<:>" + kChild + "<;>\r\n<!>\n_!Class<:>" +
-                  kChild + "<;>\r\nmId<:>4<;>\r\n<!>\n");
+              "\n_!Class<:>" + kChildList + "<;>\r\n_!Count<:>2<;>\n<!>\n_!Class<:>" + kChild +
+                  "<;>\r\n<!>\n_!Class<:>" + kChild + "<;>\r\nmId<:>4<;>\r\n<!>\n");
 }
 
 TEST(CMml3Util, TheItemsAreAsManyAsThePiecesAndAFailedPieceIsAnEmptyEntry) {
@@ -95,8 +99,8 @@ TEST(CMml3Util, AListOfObjectsTakesAnyClass) {
 
 TEST(CMml3Util, ReadingFailsWithALineOnTheStandardOutput) {
     const std::string notAList = "_!Class<:>" + kChild + "<;><!>";
-    const std::string wrongItem = "_!Class<:>" + kChildList +
-                                  "<;><!>_!Class<:>Assets.Scripts.CUtility.TestFolder.TestData<;><!>";
+    const std::string wrongItem =
+        "_!Class<:>" + kChildList + "<;><!>_!Class<:>Assets.Scripts.CUtility.TestFolder.TestData<;><!>";
     for (const std::string& text : {notAList, wrongItem}) {
         testing::internal::CaptureStdout();
         EXPECT_EQ(CMml3Util::getColFromMml3(text), nullptr) << text;

@@ -17,7 +17,8 @@ using Assets::Scripts::CUtility::Mml::CMmlList;
 namespace {
 
 const std::string kNs = "Assets.Scripts.CUtility.TestFolder.";
-const std::string kChildList = "System.Collections.Generic.List`1[[Assets.Scripts.CUtility.TestFolder.TestChild]]";
+const std::string kChildList =
+    "System.Collections.Generic.List`1[[Assets.Scripts.CUtility.TestFolder.TestChild]]";
 
 std::shared_ptr<TF::TestChild> child(int pId, const std::string& pLabel) {
     auto made = std::make_shared<TF::TestChild>();
@@ -36,7 +37,8 @@ std::shared_ptr<TF::TestRoot> sampleRoot() {
 }
 
 // The text with the standard output (the debug lines of the skipped object fields) captured.
-std::string write(const std::shared_ptr<TF::TestRoot>& pRoot, bool pIsEconomicSave, std::string* pOut = nullptr) {
+std::string write(const std::shared_ptr<TF::TestRoot>& pRoot, bool pIsEconomicSave,
+                  std::string* pOut = nullptr) {
     testing::internal::CaptureStdout();
     std::string text = CMml4Util::toMml4(pRoot, pIsEconomicSave).value();
     const std::string out = testing::internal::GetCapturedStdout();
@@ -59,15 +61,24 @@ std::shared_ptr<TF::TestRoot> read(const std::string& pText, std::string* pOut =
 TEST(CMml4Util, WritesTheRootThenOneSectionPerObjectField) {
     std::string out;
     const std::string text = write(sampleRoot(), false, &out);
-    EXPECT_EQ(text, "_!MmlType<:>Mml4<;>\n_!IsRoot<:>true<;>\n"
-                    "_!Class<:>" + kNs + "TestRoot<;>\r\nmTitle<:>root<;>\r\nmScore<:>5<;>\r\n<!>\n"
-                    "_!Class<:>" + kNs + "TestChild<;>\r\nmId<:>1<;>\r\nmLabel<:>c<;>\r\n_!VarName<:>mChild<;>\n<!>\n"
-                    "<!List>\n_!IsList<:>true<;>\n_!VarName<:>mItems<;>\n"
-                    "\n_!Class<:>" + kChildList + "<;>\r\n_!Count<:>1<;>\n"
-                    "<!>\n_!Class<:>" + kNs + "TestChild<;>\r\nmId<:>2<;>\r\nmLabel<:>i<;>\r\n<!>\n<!List>\n"
-                    "_!VarName<:>mEmpty<;>\n<!>\n"
-                    "_!VarName<:>mBase<;>\n<!>\n"
-                    "_!VarName<:>mAny<;>\n<!>\n");
+    EXPECT_EQ(text,
+              "_!MmlType<:>Mml4<;>\n_!IsRoot<:>true<;>\n"
+              "_!Class<:>" +
+                  kNs +
+                  "TestRoot<;>\r\nmTitle<:>root<;>\r\nmScore<:>5<;>\r\n<!>\n"
+                  "_!Class<:>" +
+                  kNs +
+                  "TestChild<;>\r\nmId<:>1<;>\r\nmLabel<:>c<;>\r\n_!VarName<:>mChild<;>\n<!>\n"
+                  "<!List>\n_!IsList<:>true<;>\n_!VarName<:>mItems<;>\n"
+                  "\n_!Class<:>" +
+                  kChildList +
+                  "<;>\r\n_!Count<:>1<;>\n"
+                  "<!>\n_!Class<:>" +
+                  kNs +
+                  "TestChild<;>\r\nmId<:>2<;>\r\nmLabel<:>i<;>\r\n<!>\n<!List>\n"
+                  "_!VarName<:>mEmpty<;>\n<!>\n"
+                  "_!VarName<:>mBase<;>\n<!>\n"
+                  "_!VarName<:>mAny<;>\n<!>\n");
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 5) << out;  // the root's five object fields
     EXPECT_EQ(CMml4Util::toMml4(nullptr, false), std::nullopt);
 }
@@ -94,11 +105,13 @@ TEST(CMml4Util, ReadsBackTheRootItsChildAndItsList) {
 }
 
 TEST(CMml4Util, SectionsReadInAnyOrderAfterTheRoot) {
-    const std::string text =
-        "<!List>_!IsList<:>true<;>_!VarName<:>mItems<;>_!Class<:>" + kChildList + "<;><!>_!Class<:>" + kNs +
-        "TestChild<;>mId<:>8<;><!><!List>"
-        "_!Class<:>" + kNs + "TestChild<;>mId<:>9<;>_!VarName<:>mChild<;><!>";
-    EXPECT_EQ(read("_!IsRoot<:>true<;>_!Class<:>" + kNs + "TestRoot<;>mScore<:>1<;><!>" + text)->mChild->mId, 9);
+    const std::string text = "<!List>_!IsList<:>true<;>_!VarName<:>mItems<;>_!Class<:>" + kChildList +
+                             "<;><!>_!Class<:>" + kNs +
+                             "TestChild<;>mId<:>8<;><!><!List>"
+                             "_!Class<:>" +
+                             kNs + "TestChild<;>mId<:>9<;>_!VarName<:>mChild<;><!>";
+    EXPECT_EQ(read("_!IsRoot<:>true<;>_!Class<:>" + kNs + "TestRoot<;>mScore<:>1<;><!>" + text)->mChild->mId,
+              9);
     const auto back = read("_!IsRoot<:>true<;>_!Class<:>" + kNs + "TestRoot<;><!>" + text);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->mItems->get(0)->mId, 8);
@@ -124,8 +137,8 @@ TEST(CMml4Util, ASectionThatGivesNoObjectFailsTheWholeRead) {
     const std::string head = "_!IsRoot<:>true<;>_!Class<:>" + kNs + "TestRoot<;><!>";
     const std::string unknownChild = head + "_!Class<:>" + kNs + "Nobody<;>_!VarName<:>mChild<;><!>";
     const std::string noName = head + "mId<:>1<;><!>";
-    const std::string badList = head + "<!List>_!IsList<:>true<;>_!VarName<:>mItems<;>_!Class<:>" + kNs +
-                                "TestChild<;><!><!List>";
+    const std::string badList =
+        head + "<!List>_!IsList<:>true<;>_!VarName<:>mItems<;>_!Class<:>" + kNs + "TestChild<;><!><!List>";
     for (const std::string& text : {unknownChild, noName, badList}) {
         std::string out;
         EXPECT_EQ(read(text, &out), nullptr) << text;

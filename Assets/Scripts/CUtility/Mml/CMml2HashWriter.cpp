@@ -8,7 +8,11 @@ void CMml2HashWriter::addKeyValue(std::optional<std::string_view> pKey,
                                   std::optional<std::string_view> pValue) {
     const std::string_view key = pKey.value_or(std::string_view());
     const std::string_view value = pValue.value_or(std::string_view());
-    mStringBuilder.append(key).append(ConstMml::Colon).append(value).append(ConstMml::Semicolon).append("\r\n");
+    mStringBuilder.append(key)
+        .append(ConstMml::Colon)
+        .append(value)
+        .append(ConstMml::Semicolon)
+        .append("\r\n");
 }
 
 std::string CMml2HashWriter::getMml2String() const {

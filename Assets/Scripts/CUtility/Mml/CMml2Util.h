@@ -34,7 +34,8 @@ public:
 
     // Sets every field that has an entry in the text; other fields keep their values. Always true.
     // Raises Lang::CConvertError when an enumeration value names no member.
-    static bool mml2ReflectToObject(std::optional<std::string_view> pMml2_String, Lang::CReflectable& pObject);
+    static bool mml2ReflectToObject(std::optional<std::string_view> pMml2_String,
+                                    Lang::CReflectable& pObject);
     static bool mml2ReflectToObject(const CMml2HashReader& pCMml2HashReader, Lang::CReflectable& pObject);
 
     // Replaces the file's content with the tagged text (UTF-8, no byte-order mark). No object, or a
@@ -44,7 +45,8 @@ public:
 
     // The object the text describes, created empty from its "_!Class" and filled; null for no text
     // or the empty text. Any failure writes the error to the standard output and gives null.
-    static std::shared_ptr<Lang::CReflectable> getObjectFromMml2(std::optional<std::string_view> pMml2_String);
+    static std::shared_ptr<Lang::CReflectable> getObjectFromMml2(
+        std::optional<std::string_view> pMml2_String);
     // The same from a loaded reader.
     static std::shared_ptr<Lang::CReflectable> getObjectFromMml2(const CMml2HashReader& pCMml2HashReader);
 

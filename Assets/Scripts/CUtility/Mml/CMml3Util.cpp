@@ -75,7 +75,8 @@ std::shared_ptr<CMmlListBase> CMml3Util::getColFromMml3(std::optional<std::strin
         const std::shared_ptr<CReflectable> head = CMml2Util::getObjectFromMml2(pieces.front());
         auto list = std::dynamic_pointer_cast<CMmlListBase>(head);
         if (!list) {
-            throw CMml3ReadError(head ? "the class " + CMmlText::quote(head->typeInfo().fullName()) + " is no list"
+            throw CMml3ReadError(head ? "the class " + CMmlText::quote(head->typeInfo().fullName()) +
+                                            " is no list"
                                       : std::string("the first piece gives no list"));
         }
         for (std::size_t i = 1; i < pieces.size(); ++i) {

@@ -30,7 +30,8 @@ public:
     // The root object with its object and list fields set from their sections. A section that
     // names a field but holds no object (the field was empty when written) empties that field.
     // Any failure writes the error to the standard output and gives null.
-    static std::shared_ptr<Lang::CReflectable> getObjectFromMml4(std::optional<std::string_view> pMml4_String);
+    static std::shared_ptr<Lang::CReflectable> getObjectFromMml4(
+        std::optional<std::string_view> pMml4_String);
 
     // Stores obj in the root's object field named pVarName whose declared class is exactly obj's
     // class (a field declared with a base class is not set). A null obj empties the object field
