@@ -2,6 +2,7 @@
 // same text, plainly and with economic saving.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -66,6 +67,13 @@ void Fuzz::FuzzData::describeFields(Assets::Scripts::CUtility::Lang::CFieldList<
 }
 
 using Assets::Scripts::CUtility::Mml::CMml2Util;
+
+// The debug and failure lines of the object texts go to the standard output: dropped here, so
+// that the fuzzer's own report (on the error stream) stays readable.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static_cast<void>(std::freopen("/dev/null", "w", stdout));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t pSize) {
     const std::string_view text(reinterpret_cast<const char*>(pData), pSize);

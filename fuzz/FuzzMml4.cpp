@@ -2,6 +2,7 @@
 // writes a text that reads back to the same text.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -70,6 +71,13 @@ bool hasEmptyEntry(const CReflectable& pRoot) {
     return false;
 }
 }  // namespace
+
+// The debug and failure lines of the object texts go to the standard output: dropped here, so
+// that the fuzzer's own report (on the error stream) stays readable.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static_cast<void>(std::freopen("/dev/null", "w", stdout));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t pSize) {
     const std::string_view text(reinterpret_cast<const char*>(pData), pSize);

@@ -71,6 +71,10 @@ private:
     }
 
     void addPart(std::size_t pBegin, std::size_t pEnd) {
+        // A key usually starts after the line end of the entry before.
+        while (pBegin < pEnd && CMmlText::isLineBreakAt(mText, pBegin)) {
+            ++pBegin;
+        }
         if (pEnd <= pBegin) {
             return;
         }
@@ -117,11 +121,9 @@ private:
     }
 
     void put(std::string_view pKey, std::string_view pValue) {
-        const auto it = mMap.find(pKey);
-        if (it != mMap.end()) {
+        const auto [it, isNew] = mMap.try_emplace(std::pmr::string(pKey, mMap.get_allocator()), pValue);
+        if (!isNew) {
             it->second.assign(pValue);
-        } else {
-            mMap.emplace(std::string(pKey), std::string(pValue));
         }
     }
 
@@ -138,24 +140,29 @@ private:
 
 }  // namespace
 
+// The arena starts at about what a text of that size needs (its bytes and one node per short
+// entry) and grows as it must.
+CMml2HashReader::Table::Table(std::size_t pTextSize) : arena(pTextSize * 2 + 256), map(&arena) {
+    map.reserve(pTextSize / 32);
+}
+
 CMml2HashReader::CMml2HashReader(std::optional<std::string_view> pMml2_String) {
     loadFromString(pMml2_String);
 }
 
 void CMml2HashReader::loadFromString(std::optional<std::string_view> pMml2_String) {
-    mHashMap.clear();
+    mHashMap.reset();
+    mHashMap = std::make_unique<Table>(pMml2_String ? pMml2_String->size() : 0);
     if (!pMml2_String) {
         Log::CLog::e("CMml2HashReader.loadFromString: Value cannot be null. (Parameter 'pMml2_String')");
         return;
     }
-    // A written entry takes at least 8 bytes ("k<:><;>" and a line end); language texts run longer.
-    mHashMap.reserve(pMml2_String->size() / 32);
-    Scanner(*pMml2_String, mHashMap).run();
+    Scanner(*pMml2_String, mHashMap->map).run();
 }
 
-const std::string* CMml2HashReader::find(std::string_view pKey) const {
-    const auto it = mHashMap.find(pKey);
-    return it == mHashMap.end() ? nullptr : &it->second;
+const std::pmr::string* CMml2HashReader::find(std::string_view pKey) const {
+    const auto it = mHashMap->map.find(pKey);
+    return it == mHashMap->map.end() ? nullptr : &it->second;
 }
 
 bool CMml2HashReader::containsKey(std::string_view pKey) const {
@@ -163,12 +170,12 @@ bool CMml2HashReader::containsKey(std::string_view pKey) const {
 }
 
 std::optional<std::string> CMml2HashReader::getValue(std::string_view pKey) const {
-    const std::string* value = find(pKey);
-    return value == nullptr ? std::nullopt : std::optional<std::string>(*value);
+    const std::pmr::string* value = find(pKey);
+    return value == nullptr ? std::nullopt : std::optional<std::string>(std::string_view(*value));
 }
 
 namespace {
-CValue valueOf(const std::string* pValue) {
+CValue valueOf(const std::pmr::string* pValue) {
     return pValue == nullptr ? CValue() : CValue(std::string_view(*pValue));
 }
 }  // namespace
@@ -194,7 +201,7 @@ std::int64_t CMml2HashReader::getLong(std::string_view pKey) const {
 }
 
 bool CMml2HashReader::getBool(std::string_view pKey) const {
-    const std::string* value = find(pKey);
+    const std::pmr::string* value = find(pKey);
     return value != nullptr && CConvert::stringToBool(std::string_view(*value));
 }
 
@@ -211,7 +218,7 @@ double CMml2HashReader::getDouble(std::string_view pKey) const {
 }
 
 Lang::CDateTime CMml2HashReader::getDate(std::string_view pKey) const {
-    const std::string* value = find(pKey);
+    const std::pmr::string* value = find(pKey);
     return value == nullptr ? Lang::CDateTime() : CConvert::stringToDate(std::string_view(*value));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +23,9 @@ public:
             return std::hash<std::string_view>{}(pKey);
         }
     };
-    using HashMap = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+    // Keys, values and the map's nodes live in one arena per load: reading allocates almost
+    // nothing by itself, and the whole map goes at once.
+    using HashMap = std::pmr::unordered_map<std::pmr::string, std::pmr::string, KeyHash, std::equal_to<>>;
 
     // Loads the text (see loadFromString).
     explicit CMml2HashReader(std::optional<std::string_view> pMml2_String);
@@ -48,13 +52,20 @@ public:
     virtual double getDouble(std::string_view pKey) const;
     virtual Lang::CDateTime getDate(std::string_view pKey) const;
 
-    const HashMap& getHashMap() const { return mHashMap; }
+    const HashMap& getHashMap() const { return mHashMap->map; }
 
 protected:
-    // Null when the key is not in the map.
-    const std::string* find(std::string_view pKey) const;
+    // The map and the memory it lives in, replaced whole by each load.
+    struct Table {
+        explicit Table(std::size_t pTextSize);
+        std::pmr::monotonic_buffer_resource arena;
+        HashMap map;
+    };
 
-    HashMap mHashMap;
+    // Null when the key is not in the map.
+    const std::pmr::string* find(std::string_view pKey) const;
+
+    std::unique_ptr<Table> mHashMap;
 };
 
 }  // namespace Assets::Scripts::CUtility::Mml
