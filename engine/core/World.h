@@ -1,0 +1,180 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ContactTypes.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Component;
+class Prefab;
+class Runtime;
+class Scene;
+class SceneNode;
+
+// The scene graph's lifecycle, owned by the Runtime: scenes, node and component creation,
+// activation and the order of their hooks, destruction at the frame's sweep point, and the frame
+// list that the per-frame passes walk. Game code reaches it through SceneNode, Component, Object
+// and SceneManager.
+//
+// Memory is freed at one point only: the end of the frame (and shutdown). Until then a destroyed
+// object stays in a graveyard, detached and unreachable by Ref, so pointers held up the stack of a
+// hook never dangle.
+class World {
+public:
+    // Where instantiate puts a new tree.
+    struct Placement {
+        enum class Mode { Template, Parent, World };
+        Mode mode = Mode::Template;
+        SceneNode* parent = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+    };
+
+    // Holds back the hooks of nodes created while it lives; when the outermost scope closes, their
+    // onCreate / onEnable run in tree order. Prefab builders and scene builders run inside one.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world) : mWorld(world) { mWorld.beginBuild(); }
+        ~BuildScope() { mWorld.endBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& mWorld;
+    };
+
+    // Counts engine-called user code (hooks, routines) on the stack while it lives.
+    class UserCodeScope {
+    public:
+        explicit UserCodeScope(World& world) : mWorld(world) { ++mWorld.mHookDepth; }
+        ~UserCodeScope() { --mWorld.mHookDepth; }
+        UserCodeScope(const UserCodeScope&) = delete;
+        UserCodeScope& operator=(const UserCodeScope&) = delete;
+
+    private:
+        World& mWorld;
+    };
+
+    explicit World(Runtime& runtime);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Runtime& runtime() const { return mRuntime; }
+
+    // Scenes.
+    Scene& activeScene() const { return *mActiveScene; }
+    bool setActiveScene(Scene* scene);
+    Scene& dontDestroyScene() const { return *mDontDestroy; }
+    std::size_t sceneCount() const { return mScenes.size(); }
+    Scene* sceneAt(std::size_t index) const;
+    Scene* sceneByName(std::string_view name) const;
+    // Loads at once outside frames and hooks; otherwise at the end of the frame.
+    void requestSceneLoad(std::string name, bool additive);
+
+    // Nodes and components.
+    SceneNode* createNode(std::string name, SceneNode* parent);
+    Component* attachComponent(SceneNode& node, std::unique_ptr<Component> component);
+    void setActive(SceneNode& node, bool active);
+    void setParent(SceneNode& node, SceneNode* parent, bool worldPositionStays);
+    void setSiblingIndex(SceneNode& node, int index);
+    void setEnabled(Component& component, bool enabled);
+    void dontDestroyOnLoad(SceneNode& node);
+    // Every node in tree order: loaded scenes in load order, then the kept-across-loads scene.
+    void collectNodes(std::vector<SceneNode*>& out, bool includeInactive) const;
+
+    // Destruction.
+    void destroy(Object& object, float delaySeconds);
+    void destroyImmediate(Object& object);
+
+    // Building.
+    void beginBuild();
+    void endBuild();
+    bool isBuilding() const { return mBuildDepth > 0; }
+    SceneNode* instantiate(const Prefab& prefab, const Placement& placement);
+    SceneNode* clone(const SceneNode& original, const Placement& placement);
+
+    // Contacts (see SceneNode::sendTrigger).
+    void sendTrigger(SceneNode& node, ContactHook hook, const TriggerContact& contact);
+    void sendCollision(SceneNode& node, ContactHook hook, const Collision& collision);
+
+    // The frame's passes, in the order the Runtime calls them.
+    void runStartPass();
+    void runFixedUpdatePass();
+    void runUpdatePass();
+    void runLateUpdatePass();
+    void runGuiPass();
+    // Due delayed destroys, pending destroys, pending scene loads, then frees the graveyard.
+    void endFrame(double gameTime);
+    // Destroys every node (hooks run), then frees everything.
+    void shutdown();
+
+    // Depth of engine-called user code (hooks) on the stack.
+    int hookDepth() const { return mHookDepth; }
+    std::size_t frameListSize() const { return mFrameList.size(); }
+    std::size_t pendingDestroyCount() const { return mPendingDestroy.size(); }
+
+private:
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double dueTime;
+    };
+    struct PendingLoad {
+        std::string name;
+        bool additive;
+    };
+
+    Scene& creationScene() const;
+    void refresh(Component& component);
+    void refreshNodes(const std::vector<SceneNode*>& nodes);
+    void propagateActivity(SceneNode& node);
+    void updateActivity(SceneNode& node, bool parentActive, std::vector<SceneNode*>& changed);
+    void requestDestroy(Object& object);
+    void destroyNow(Object& object);
+    void destroyNodeNow(SceneNode& node);
+    void destroyComponentNow(Component& component);
+    void runDestroyHooks(const std::vector<SceneNode*>& nodes);
+    std::unique_ptr<SceneNode> takeFromParent(SceneNode& node);
+    void retire(std::unique_ptr<SceneNode> node);
+    void sweepPendingDestroys();
+    void loadSceneNow(const std::string& name, bool additive);
+    void freeGraveyard();
+    void stopRoutinesInTree(SceneNode& node);
+    SceneNode* cloneTree(const SceneNode& source, SceneNode* parent);
+    void place(SceneNode& root, const Placement& placement);
+    void ensureFrameList();
+    void appendActive(SceneNode& node);
+    template <class Call>
+    void runPass(Call&& call);
+
+    Runtime& mRuntime;
+    std::vector<std::unique_ptr<Scene>> mScenes;
+    Scene* mActiveScene = nullptr;
+    Scene* mLoadingScene = nullptr;
+    std::unique_ptr<Scene> mDontDestroy;
+
+    std::vector<Component*> mFrameList;
+    bool mFrameListDirty = true;
+    bool mInPass = false;
+    std::vector<Ref<Component>> mPendingStart;
+
+    std::vector<Ref<Object>> mPendingDestroy;
+    std::vector<DelayedDestroy> mDelayedDestroys;
+    std::vector<PendingLoad> mPendingLoads;
+    std::vector<std::unique_ptr<Object>> mGraveyard;
+
+    int mBuildDepth = 0;
+    std::vector<Ref<SceneNode>> mBuilt;
+    int mHookDepth = 0;
+    bool mShutDown = false;
+};
+
+}  // namespace engine
