@@ -1,5 +1,7 @@
 #include "engine/core/ObjectTable.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 ObjectTable::Handle ObjectTable::allocate(Object* object) {
@@ -31,6 +33,10 @@ void ObjectTable::release(Handle handle) {
     slot.nextFree = sFreeHead;
     sFreeHead = handle.index;
     --sLive;
+}
+
+void ObjectTable::throwEmptyRef() {
+    throw std::logic_error("Ref: the object is destroyed or was never set");
 }
 
 }  // namespace engine

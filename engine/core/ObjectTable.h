@@ -38,6 +38,8 @@ public:
 
     static std::size_t liveCount() { return sLive; }
 
+    [[noreturn]] static void throwEmptyRef();
+
 private:
     struct Slot {
         Object* object = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -12,8 +11,8 @@ namespace engine {
 
 // A weak, generational reference to a scene node or a component. It never dangles: once the object
 // is destroyed (at the end of the frame of destroy(), or at once by destroyImmediate) get() gives
-// null and the ref tests false. Two refs are equal when they resolve to the same object; all refs
-// to destroyed objects equal null.
+// null and the ref tests false; -> and * on an empty ref throw std::logic_error. Two refs are equal when they
+// resolve to the same object; all refs to destroyed objects equal null.
 template <class T>
 class Ref {
 public:
@@ -35,9 +34,13 @@ public:
         Object* o = ObjectTable::lookup(mIndex, mGeneration);
         return o != nullptr ? static_cast<T*>(o) : nullptr;
     }
+    // Throws std::logic_error for an empty ref (a hook that does so gets an error line, as for any
+    // exception it lets out).
     T* operator->() const {
         T* p = get();
-        assert(p != nullptr && "Ref: the object is destroyed or was never set");
+        if (p == nullptr) [[unlikely]] {
+            ObjectTable::throwEmptyRef();
+        }
         return p;
     }
     T& operator*() const { return *operator->(); }
