@@ -18,7 +18,13 @@ using Log = std::vector<std::string>;
 
 class HookOrderTest : public ::testing::Test {
 public:
-    HookOrderTest() { takeHookLog(); }
+    HookOrderTest() : mRuntime(quiet()) { takeHookLog(); }
+
+    static RuntimeOptions quiet() {
+        RuntimeOptions o;
+        o.logToConsole = false;
+        return o;
+    }
     ~HookOrderTest() override { takeHookLog(); }
 
     // A parent "a" with a child "b" and a grandchild "c", each with one recorder.

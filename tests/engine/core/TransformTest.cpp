@@ -15,13 +15,19 @@ void expectNear(const Vector3& actual, const Vector3& expected, const char* what
 
 class TransformTest : public ::testing::Test {
 public:
-    TransformTest() {
+    TransformTest() : mRuntime(quiet()) {
         mParent = SceneNode::create("Parent");
         mChild = SceneNode::create("Child", mParent);
         Transform& p = mParent->transform();
         p.setLocalPosition({1.0f, 2.0f, 3.0f});
         p.setLocalRotation(Quaternion::euler(0.0f, 90.0f, 0.0f));
         p.setLocalScale({2.0f, 2.0f, 2.0f});
+    }
+
+    static RuntimeOptions quiet() {
+        RuntimeOptions o;
+        o.logToConsole = false;
+        return o;
     }
 
     Runtime mRuntime;
