@@ -19,7 +19,12 @@ namespace {
 // line break are taken straight from the text.
 class Scanner {
 public:
-    Scanner(std::string_view pText, CMml2HashReader::HashMap& pMap) : mText(pText), mMap(pMap) {}
+    Scanner(std::string_view pText, CMml2HashReader::HashMap& pMap) : mText(pText), mMap(pMap) {
+        const void* found = std::memchr(mText.data(), '\n', mText.size());
+        mNextLineFeed = found == nullptr
+                            ? mText.size()
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - mText.data());
+    }
 
     void run() {
         std::size_t partStart = 0;
@@ -56,6 +61,18 @@ private:
         return pIndex;
     }
 
+    // The index of the first LF at or after pIndex (the text's size when there is none). Parts
+    // come in text order, so each LF is searched for once.
+    std::size_t nextLineFeed(std::size_t pIndex) {
+        if (mNextLineFeed < pIndex) {
+            const void* found = std::memchr(mText.data() + pIndex, '\n', mText.size() - pIndex);
+            mNextLineFeed = found == nullptr
+                                ? mText.size()
+                                : static_cast<std::size_t>(static_cast<const char*>(found) - mText.data());
+        }
+        return mNextLineFeed;
+    }
+
     // At a '<': ':' or ';' when "<:>" or "<;>" starts there (pAfter: the index after its '>').
     char delimiterAt(std::size_t pLt, std::size_t& pAfter) const {
         const std::size_t middle = nextKept(pLt + 1);
@@ -76,28 +93,16 @@ private:
             ++pBegin;
         }
         if (pEnd <= pBegin) {
-            return;
+            return;  // nothing but line breaks: an empty part
         }
-        std::string_view raw = mText.substr(pBegin, pEnd - pBegin);
+        // From here the part holds at least the character at pBegin.
         if (mPartCount < 2) {
             Part& part = mParts[mPartCount];
-            if (std::memchr(raw.data(), '\n', raw.size()) == nullptr) {
-                part.view = raw;
-            } else {
-                part.joined = CMmlText::removeLineBreaks(raw);
-                if (part.joined.empty()) {
-                    return;
-                }
+            if (nextLineFeed(pBegin) < pEnd) {
+                part.joined = CMmlText::removeLineBreaks(mText.substr(pBegin, pEnd - pBegin));
                 part.view = part.joined;
-            }
-        } else if (std::memchr(raw.data(), '\n', raw.size()) != nullptr) {
-            // Only whether a further part exists matters here.
-            std::size_t i = 0;
-            while (i < raw.size() && CMmlText::isLineBreakAt(raw, i)) {
-                ++i;
-            }
-            if (i == raw.size()) {
-                return;
+            } else {
+                part.view = mText.substr(pBegin, pEnd - pBegin);
             }
         }
         ++mPartCount;
@@ -136,6 +141,7 @@ private:
     CMml2HashReader::HashMap& mMap;
     Part mParts[2];
     int mPartCount = 0;
+    std::size_t mNextLineFeed = 0;
 };
 
 }  // namespace
