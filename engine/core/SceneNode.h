@@ -205,6 +205,7 @@ private:
     bool mDetached = false;    // destroyed and detached from the tree
     bool mInBuild = false;     // scratch mark of a closing build scope
     bool mDestroying = false;  // its destruction hooks are running
+    bool mUnlink = false;      // scratch mark of a batch unlink
     SceneNode* mParent = nullptr;
     Scene* mScene = nullptr;  // set on root nodes
     Transform mTransform;

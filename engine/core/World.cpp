@@ -299,13 +299,23 @@ std::unique_ptr<SceneNode> World::takeFromParent(SceneNode& node) {
     if (list == nullptr) {
         return nullptr;
     }
-    // From the back: young nodes die first.
-    for (auto it = list->rbegin(); it != list->rend(); ++it) {
-        if (it->get() == &node) {
-            std::unique_ptr<SceneNode> owned = std::move(*it);
-            list->erase(std::next(it).base());
+    // From both ends at once: nodes tend to go oldest first or youngest first.
+    std::size_t front = 0;
+    std::size_t back = list->size();
+    while (front < back) {
+        std::size_t found = list->size();
+        if ((*list)[front].get() == &node) {
+            found = front;
+        } else if ((*list)[back - 1].get() == &node) {
+            found = back - 1;
+        }
+        if (found != list->size()) {
+            std::unique_ptr<SceneNode> owned = std::move((*list)[found]);
+            list->erase(list->begin() + static_cast<std::ptrdiff_t>(found));
             return owned;
         }
+        ++front;
+        --back;
     }
     return nullptr;
 }
@@ -502,6 +512,15 @@ void World::destroyNodeNow(SceneNode& node) {
     if (node.mDetached || node.mDestroying) {
         return;
     }
+    runNodeDestroyHooks(node);
+    std::unique_ptr<SceneNode> owned = takeFromParent(node);
+    if (owned != nullptr) {
+        retire(std::move(owned));
+    }
+    mFrameListDirty = true;
+}
+
+void World::runNodeDestroyHooks(SceneNode& node) {
     UserCodeScope scope(*this);
     std::vector<SceneNode*> nodes;
     collectSubtree(node, nodes);
@@ -527,9 +546,45 @@ void World::destroyNodeNow(SceneNode& node) {
         }
         runDestroyHooks(again);
     }
-    std::unique_ptr<SceneNode> owned = takeFromParent(node);
-    if (owned != nullptr) {
-        retire(std::move(owned));
+}
+
+// Unlinks many nodes with one pass over each list they sit in (a list erase per node would cost
+// the list's length each time).
+void World::unlinkAll(const std::vector<SceneNode*>& nodes) {
+    std::vector<std::vector<std::unique_ptr<SceneNode>>*> lists;
+    for (SceneNode* n : nodes) {
+        if (n->mDetached) {
+            continue;
+        }
+        auto* list = n->mParent != nullptr ? &n->mParent->mChildren
+                                           : (n->mScene != nullptr ? &n->mScene->mRoots : nullptr);
+        if (list != nullptr) {
+            n->mUnlink = true;
+            lists.push_back(list);
+        }
+    }
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    std::vector<std::unique_ptr<SceneNode>> removed;
+    for (auto* list : lists) {
+        std::size_t keep = 0;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i]->mUnlink) {
+                removed.push_back(std::move((*list)[i]));
+            } else {
+                if (keep != i) {
+                    (*list)[keep] = std::move((*list)[i]);
+                }
+                ++keep;
+            }
+        }
+        list->resize(keep);
+    }
+    for (auto& node : removed) {
+        node->mUnlink = false;
+        if (!node->mDetached) {
+            retire(std::move(node));
+        }
     }
     mFrameListDirty = true;
 }
@@ -591,11 +646,23 @@ void World::sweepPendingDestroys() {
     for (int round = 0; round < kMaxRounds && !mPendingDestroy.empty(); ++round) {
         std::vector<Ref<Object>> batch;
         batch.swap(mPendingDestroy);
+        // Every destruction hook of the batch first, then the nodes leave the tree together.
+        std::vector<SceneNode*> nodes;
         for (const auto& ref : batch) {
-            if (Object* o = ref.get()) {
-                destroyNow(*o);
+            Object* o = ref.get();
+            if (o == nullptr) {
+                continue;
+            }
+            if (auto* node = dynamic_cast<SceneNode*>(o)) {
+                if (!node->mDetached && !node->mDestroying) {
+                    runNodeDestroyHooks(*node);
+                    nodes.push_back(node);
+                }
+            } else if (auto* component = dynamic_cast<Component*>(o)) {
+                destroyComponentNow(*component);
             }
         }
+        unlinkAll(nodes);
     }
 }
 
@@ -923,16 +990,22 @@ void World::runPass(Call&& call) {
     mInPass = true;
     const std::size_t count = mFrameList.size();
     Component* const* list = mFrameList.data();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c->isRunnable()) {
-            try {
-                call(c);
-            } catch (const std::exception& e) {
-                Debug::logException(e);
-            } catch (...) {
-                Debug::logError("A hook threw an unknown exception");
+    std::size_t i = 0;
+    // The handler sits outside the walk, which picks up after the entry that threw.
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                Component* c = list[i];
+                if (c->isRunnable()) {
+                    call(c);
+                }
             }
+        } catch (const std::exception& e) {
+            ++i;
+            Debug::logException(e);
+        } catch (...) {
+            ++i;
+            Debug::logError("A hook threw an unknown exception");
         }
     }
     mInPass = false;

@@ -140,6 +140,8 @@ private:
     void requestDestroy(Object& object);
     void destroyNow(Object& object);
     void destroyNodeNow(SceneNode& node);
+    void runNodeDestroyHooks(SceneNode& node);
+    void unlinkAll(const std::vector<SceneNode*>& nodes);
     void destroyComponentNow(Component& component);
     void runDestroyHooks(const std::vector<SceneNode*>& nodes);
     std::unique_ptr<SceneNode> takeFromParent(SceneNode& node);
