@@ -21,12 +21,16 @@ using ::testing::IsEmpty;
 class Keeper : public Behaviour {
 public:
     static inline Ref<Keeper> instance;
-    int loadsSeen = 0;
+    static inline bool removeAtOnce = false;
 
 protected:
     void onCreate() override {
         if (instance) {
-            Object::destroy(&node());
+            if (removeAtOnce) {
+                Object::destroyImmediate(&node());
+            } else {
+                Object::destroy(&node());
+            }
             return;
         }
         instance = this;
@@ -49,11 +53,14 @@ public:
             SceneNode* world = SceneNode::create("World");
             world->addComponent<Recorder>("world");
             SceneNode::create("Player", world)->addComponent<Recorder>("player");
-            SceneNode::create("Music")->addComponent<Keeper>();
+            SceneNode* music = SceneNode::create("Music");
+            music->addComponent<Keeper>();
+            SceneNode::create("Track", music)->addComponent<Recorder>("track");
         });
     }
     ~SceneTest() override {
         Keeper::instance.reset();
+        Keeper::removeAtOnce = false;
         takeHookLog();
     }
 
@@ -69,8 +76,8 @@ public:
 
 TEST_F(SceneTest, LoadOutsideAFrameBuildsAtOnce) {
     SceneManager::loadScene("Test/Game");
-    EXPECT_THAT(takeHookLog(),
-                ElementsAre("world:onCreate", "world:onEnable", "player:onCreate", "player:onEnable"));
+    EXPECT_THAT(takeHookLog(), ElementsAre("world:onCreate", "world:onEnable", "player:onCreate",
+                                           "player:onEnable", "track:onCreate", "track:onEnable"));
     ASSERT_NE(SceneManager::activeScene(), nullptr);
     EXPECT_EQ(SceneManager::activeScene()->name(), "Test/Game");
     EXPECT_EQ(SceneManager::sceneCount(), 1u);
@@ -95,7 +102,8 @@ TEST_F(SceneTest, ReloadKeepsSurvivingNodes) {
     });
     mRuntime.step();
     const std::vector<std::string> log = takeHookLog();
-    // The reload waits for the frame's end: the frame runs to its end first.
+    // The reload waits for the frame's end: the frame runs to its end first. The copy of the kept
+    // node marks itself for destruction in its onCreate, so its child gets no hook at all.
     EXPECT_EQ(log.front(), "world:onFixedUpdate");
     EXPECT_THAT(std::vector<std::string>(log.end() - 8, log.end()),
                 ElementsAre("world:onDisable", "player:onDisable", "world:onDestroy", "player:onDestroy",
@@ -107,6 +115,22 @@ TEST_F(SceneTest, ReloadKeepsSurvivingNodes) {
     EXPECT_EQ(SceneNode::findObjectsOfType<Keeper>().size(), 1u);
     EXPECT_NE(SceneNode::find("World"), nullptr);
     EXPECT_EQ(keeper->node().scene(), &mRuntime.world().dontDestroyScene());
+}
+
+// The same with a copy that removes itself at once, inside its own onCreate during the build.
+TEST_F(SceneTest, ReloadWithACopyRemovedAtOnce) {
+    Keeper::removeAtOnce = true;
+    SceneManager::loadScene("Test/Game");
+    const Ref<Keeper> keeper = Keeper::instance;
+    takeHookLog();
+    SceneManager::reloadActiveScene();
+    EXPECT_THAT(takeHookLog(),
+                ElementsAre("world:onDisable", "player:onDisable", "world:onDestroy", "player:onDestroy",
+                            "world:onCreate", "world:onEnable", "player:onCreate", "player:onEnable"));
+    EXPECT_TRUE(keeper);
+    EXPECT_EQ(SceneNode::findObjectsOfType<Keeper>(true).size(), 1u);
+    mRuntime.step();
+    EXPECT_EQ(SceneNode::findNodesWithTag("Untagged").size(), 4u);
 }
 
 TEST_F(SceneTest, UnknownSceneIsAnErrorLine) {
