@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+class Material;
+
+// The base of everything drawn in the world: the enabled flag, the drawing order (sorting layer and
+// order within it), the material and the world bounds. Visibility is decided once a frame, at the
+// render point, by the cameras (see RenderRegistry): a renderer is visible when it is enabled on an
+// active node, has something to draw, and its bounds meet the view volume of some enabled camera
+// whose culling mask holds the node's layer.
+//
+// Materials follow the copy-on-first-access rule: sharedMaterial() is the material as assigned,
+// possibly shared with other renderers; the first material() call replaces it with this renderer's
+// own copy, which both calls give from then on. A cloned renderer shares its original's material
+// until it asks for its own.
+class Renderer : public Behaviour {
+public:
+    static constexpr const char* kDefaultSortingLayer = "Default";
+
+    // Decided at the last render point; false before the first one and while disabled.
+    bool isVisible() const { return mVisible; }
+    // The box around what is drawn, in world space.
+    Bounds bounds() const;
+    // The same box in the node's own space.
+    virtual Bounds localBounds() const = 0;
+    // False when there is nothing to draw (a sprite renderer without a sprite): never visible.
+    virtual bool hasContent() const { return true; }
+
+    const std::string& sortingLayerName() const { return mSortingLayerName; }
+    // An empty name selects the default layer.
+    void setSortingLayerName(std::string name);
+    int sortingOrder() const { return mSortingOrder; }
+    void setSortingOrder(int order) { mSortingOrder = order; }
+
+    // This renderer's own material, copied from the shared one on first access (a new default
+    // material when none is assigned). Never null.
+    std::shared_ptr<Material> material();
+    // Assigns a material as this renderer's own: material() gives it without copying.
+    void setMaterial(std::shared_ptr<Material> material);
+    // The material in use, shared or own; null when none was assigned.
+    const std::shared_ptr<Material>& sharedMaterial() const { return mMaterial; }
+    void setSharedMaterial(std::shared_ptr<Material> material);
+    bool hasOwnMaterial() const { return mOwnsMaterial; }
+
+protected:
+    Renderer() = default;
+    Renderer(const Renderer& other);
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class RenderRegistry;
+
+    static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
+
+    std::string mSortingLayerName = kDefaultSortingLayer;
+    int mSortingOrder = 0;
+    std::shared_ptr<Material> mMaterial;
+    bool mOwnsMaterial = false;
+    bool mVisible = false;
+    std::size_t mRegistryIndex = kNotRegistered;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/render/RenderRegistry.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace engine::test {
+namespace {
+
+using VisibilityTest = RenderFixture;
+
+// The top-down camera of size 5 on a 540 x 960 screen sees x within +-2.8125 and z within +-5.
+TEST_F(VisibilityTest, SpritesInsideOutsideAndAcrossTheEdgeOfTheView) {
+    topDownCamera();
+    struct Case {
+        float x, z;
+        bool visible;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, true, "centre"},
+        {2.0f, 4.0f, true, "inside near a corner"},
+        {3.0f, 0.0f, true, "straddling the right edge"},
+        {-3.2f, 0.0f, true, "straddling the left edge"},
+        {0.0f, 5.4f, true, "straddling the top edge"},
+        {3.4f, 0.0f, false, "just beyond the right edge"},
+        {0.0f, -5.6f, false, "just beyond the bottom edge"},
+        {10.0f, 10.0f, false, "far away"},
+    };
+    std::vector<SpriteRenderer*> sprites;
+    for (const Case& c : cases) {
+        sprites.push_back(groundSprite(c.x, c.z));
+    }
+    for (SpriteRenderer* s : sprites) {
+        EXPECT_FALSE(s->isVisible()) << "before the first render point";
+    }
+    mRuntime.step();
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        EXPECT_EQ(sprites[i]->isVisible(), cases[i].visible) << cases[i].what;
+    }
+}
+
+TEST_F(VisibilityTest, FollowsMovesAndTheClipPlanes) {
+    Camera* camera = topDownCamera();
+    SpriteRenderer* sprite = groundSprite(0.0f, 0.0f);
+    mRuntime.step();
+    EXPECT_TRUE(sprite->isVisible());
+
+    sprite->transform().setPosition(Vector3(20.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(sprite->isVisible()) << "decided at the render point only";
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible());
+
+    // Below the far plane, then above the camera.
+    sprite->transform().setPosition(Vector3(0.0f, -995.0f, 0.0f));
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible());
+    sprite->transform().setPosition(Vector3(0.0f, 12.0f, 0.0f));
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible());
+    camera->setNearClipPlane(-5.0f);
+    mRuntime.step();
+    EXPECT_TRUE(sprite->isVisible());
+}
+
+TEST_F(VisibilityTest, DisabledCamerasAndRenderersSeeNothing) {
+    Camera* camera = topDownCamera();
+    SpriteRenderer* sprite = groundSprite(0.0f, 0.0f);
+    mRuntime.step();
+    ASSERT_TRUE(sprite->isVisible());
+
+    camera->setEnabled(false);
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible()) << "disabled camera";
+
+    camera->setEnabled(true);
+    camera->node().setActive(false);
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible()) << "camera on an inactive node";
+
+    camera->node().setActive(true);
+    mRuntime.step();
+    ASSERT_TRUE(sprite->isVisible());
+    sprite->setEnabled(false);
+    EXPECT_FALSE(sprite->isVisible()) << "a disabled renderer is invisible at once";
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible());
+
+    sprite->setEnabled(true);
+    sprite->setSprite(nullptr);
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible()) << "nothing to draw";
+}
+
+TEST_F(VisibilityTest, AnyOfTwoCamerasMakesARendererVisible) {
+    topDownCamera(0.0f, 0.0f);
+    Camera* shop = topDownCamera(100.0f, 0.0f, "Untagged");
+    SpriteRenderer* here = groundSprite(0.0f, 0.0f);
+    SpriteRenderer* there = groundSprite(100.0f, 0.0f);
+    SpriteRenderer* nowhere = groundSprite(50.0f, 0.0f);
+    mRuntime.step();
+    EXPECT_TRUE(here->isVisible());
+    EXPECT_TRUE(there->isVisible());
+    EXPECT_FALSE(nowhere->isVisible());
+
+    // A camera draws only the layers of its culling mask.
+    there->node().setLayer(5);
+    shop->setCullingMask(Camera::kEverything & ~(1u << 5));
+    mRuntime.step();
+    EXPECT_FALSE(there->isVisible());
+
+    shop->setEnabled(false);
+    there->node().setLayer(0);
+    mRuntime.step();
+    EXPECT_TRUE(here->isVisible());
+    EXPECT_FALSE(there->isVisible());
+}
+
+TEST_F(VisibilityTest, RotatedAndPerspectiveCamerasCullByTheirOwnVolume) {
+    // A camera at the origin looking along +x (turned 90 degrees about y).
+    SceneNode* node = SceneNode::create("Side");
+    node->transform().setRotation(Quaternion::euler(0.0f, 90.0f, 0.0f));
+    auto* camera = node->addComponent<Camera>();
+    camera->setOrthographic(false);
+    camera->setFieldOfView(60.0f);
+
+    auto standing = [this](const Vector3& at) {
+        SpriteRenderer* s = groundSprite(0.0f, 0.0f);
+        s->transform().setRotation(Quaternion::identity());
+        s->transform().setPosition(at);
+        return s;
+    };
+    SpriteRenderer* ahead = standing(Vector3(10.0f, 0.0f, 0.0f));
+    SpriteRenderer* behind = standing(Vector3(-10.0f, 0.0f, 0.0f));
+    // At distance 10 the half height of the view is 10 tan 30 = 5.77.
+    SpriteRenderer* aboveView = standing(Vector3(10.0f, 7.0f, 0.0f));
+    SpriteRenderer* atTopEdge = standing(Vector3(10.0f, 6.0f, 0.0f));
+    mRuntime.step();
+    EXPECT_TRUE(ahead->isVisible());
+    EXPECT_FALSE(behind->isVisible());
+    EXPECT_FALSE(aboveView->isVisible());
+    EXPECT_TRUE(atTopEdge->isVisible());
+}
+
+TEST_F(VisibilityTest, DestroyedRenderersLeaveTheRegistry) {
+    topDownCamera();
+    SpriteRenderer* a = groundSprite(0.0f, 0.0f);
+    SpriteRenderer* b = groundSprite(1.0f, 0.0f);
+    SpriteRenderer* c = groundSprite(2.0f, 0.0f);
+    mRuntime.step();
+    RenderRegistry* registry = RenderRegistry::find();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->rendererCount(), 3u);
+    Object::destroy(&a->node());
+    mRuntime.step();
+    EXPECT_EQ(registry->rendererCount(), 2u);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(c->isVisible());
+    c->node().setActive(false);
+    EXPECT_EQ(registry->rendererCount(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::test
