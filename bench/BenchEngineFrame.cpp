@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/WaitSeconds.h"
 #include "engine/core/World.h"
@@ -158,6 +159,23 @@ void BM_Instantiate1000FiveNodePrefabsAndDestroy(benchmark::State& state) {
     engine::Prefab::unregisterPrefab("Bench/FiveNodes");
 }
 BENCHMARK(BM_Instantiate1000FiveNodePrefabsAndDestroy);
+
+// A scene of 35,000 root nodes (the size of the game's cloud field), loaded again: every node is
+// destroyed with its hooks and the scene is built anew.
+void BM_ReloadSceneOf35000Roots(benchmark::State& state) {
+    Runtime runtime(quiet());
+    engine::SceneManager::registerScene("Bench/Clouds", [] {
+        for (int i = 0; i < 35'000; ++i) {
+            SceneNode::create("Cloud")->addComponent<Worker>();
+        }
+    });
+    engine::SceneManager::loadScene("Bench/Clouds");
+    for (auto _ : state) {
+        engine::SceneManager::loadScene("Bench/Clouds");
+    }
+    state.SetItemsProcessed(state.iterations() * 35'000);
+}
+BENCHMARK(BM_ReloadSceneOf35000Roots)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -108,30 +108,11 @@ void World::loadSceneNow(const std::string& name, bool additive) {
         return;
     }
     if (!additive) {
-        for (int round = 0; round < kMaxRounds; ++round) {
-            std::vector<Ref<SceneNode>> roots;
-            for (const auto& s : mScenes) {
-                for (const auto& r : s->mRoots) {
-                    roots.emplace_back(r.get());
-                }
-            }
-            if (roots.empty()) {
-                break;
-            }
-            for (const auto& r : roots) {
-                if (SceneNode* n = r.get()) {
-                    destroyNodeNow(*n);
-                }
-            }
-        }
-        // Whatever the destruction hooks kept making goes without hooks.
+        std::vector<Scene*> loaded;
         for (const auto& s : mScenes) {
-            while (!s->mRoots.empty()) {
-                std::unique_ptr<SceneNode> node = std::move(s->mRoots.back());
-                s->mRoots.pop_back();
-                retire(std::move(node));
-            }
+            loaded.push_back(s.get());
         }
+        destroyAllIn(loaded);
         mScenes.clear();
         mActiveScene = nullptr;
     }
@@ -727,42 +708,48 @@ void World::endFrame(double gameTime) {
     freeGraveyard();
 }
 
-void World::shutdown() {
-    if (mShutDown) {
-        return;
-    }
-    mShutDown = true;
+// Destroys every node of the scenes with their hooks (new roots the hooks make included), then
+// whatever is left without hooks.
+void World::destroyAllIn(const std::vector<Scene*>& scenes) {
     for (int round = 0; round < kMaxRounds; ++round) {
         std::vector<Ref<SceneNode>> roots;
-        for (const auto& s : mScenes) {
+        for (Scene* s : scenes) {
             for (const auto& r : s->mRoots) {
                 roots.emplace_back(r.get());
             }
         }
-        for (const auto& r : mDontDestroy->mRoots) {
-            roots.emplace_back(r.get());
-        }
         if (roots.empty()) {
             break;
         }
+        std::vector<SceneNode*> nodes;
         for (const auto& r : roots) {
-            if (SceneNode* n = r.get()) {
-                destroyNodeNow(*n);
+            if (SceneNode* n = r.get(); n != nullptr && !n->mDetached && !n->mDestroying) {
+                runNodeDestroyHooks(*n);
+                nodes.push_back(n);
             }
         }
+        unlinkAll(nodes);
     }
-    std::vector<Scene*> all;
-    for (const auto& s : mScenes) {
-        all.push_back(s.get());
-    }
-    all.push_back(mDontDestroy.get());
-    for (Scene* s : all) {
+    for (Scene* s : scenes) {
         while (!s->mRoots.empty()) {
             std::unique_ptr<SceneNode> node = std::move(s->mRoots.back());
             s->mRoots.pop_back();
             retire(std::move(node));
         }
     }
+}
+
+void World::shutdown() {
+    if (mShutDown) {
+        return;
+    }
+    mShutDown = true;
+    std::vector<Scene*> all;
+    for (const auto& s : mScenes) {
+        all.push_back(s.get());
+    }
+    all.push_back(mDontDestroy.get());
+    destroyAllIn(all);
     mPendingDestroy.clear();
     mDelayedDestroys.clear();
     mPendingLoads.clear();

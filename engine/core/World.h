@@ -142,6 +142,7 @@ private:
     void destroyNodeNow(SceneNode& node);
     void runNodeDestroyHooks(SceneNode& node);
     void unlinkAll(const std::vector<SceneNode*>& nodes);
+    void destroyAllIn(const std::vector<Scene*>& scenes);
     void destroyComponentNow(Component& component);
     void runDestroyHooks(const std::vector<SceneNode*>& nodes);
     std::unique_ptr<SceneNode> takeFromParent(SceneNode& node);
