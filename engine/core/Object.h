@@ -48,6 +48,13 @@ public:
     static SceneNode* instantiate(const SceneNode* original, SceneNode* parent = nullptr);
     static SceneNode* instantiate(const SceneNode* original, const Vector3& position,
                                   const Quaternion& rotation, SceneNode* parent = nullptr);
+    static SceneNode* instantiate(const SceneNode& original, SceneNode* parent = nullptr) {
+        return instantiate(&original, parent);
+    }
+    static SceneNode* instantiate(const SceneNode& original, const Vector3& position,
+                                  const Quaternion& rotation, SceneNode* parent = nullptr) {
+        return instantiate(&original, position, rotation, parent);
+    }
 
 protected:
     Object();

@@ -142,7 +142,7 @@ TEST_F(PrefabTest, CloneIntoItsOwnSubtreeAndAtAPlace) {
     EXPECT_EQ(copy->childCount(), 1u);
     EXPECT_EQ(original->childCount(), 2u);
 
-    SceneNode* placed = Object::instantiate(original, Vector3(0.0f, 3.0f, 0.0f), Quaternion::identity());
+    SceneNode* placed = Object::instantiate(*original, Vector3(0.0f, 3.0f, 0.0f), Quaternion::identity());
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(placed->transform().position() == Vector3(0.0f, 3.0f, 0.0f));
     EXPECT_EQ(placed->childCount(), 2u);
