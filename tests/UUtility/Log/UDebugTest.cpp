@@ -7,6 +7,7 @@
 
 #include "Assets/Scripts/CUtility/Lang/CDateTime.h"
 #include "Assets/Scripts/UUtility/Log/UDebug.h"
+#include "engine/platform/Application.h"
 #include "tests/UUtility/UtilityRuntimeFixture.h"
 
 namespace Assets::Scripts::UUtility::test {
@@ -114,22 +115,24 @@ TEST_F(UDebugTest, FileLinesStayInsideTheBaseFolder) {
     ASSERT_EQ(mLog.size(), 4u);
     EXPECT_EQ(mLog[1].type, engine::LogType::Error);
 
-    // No folder chosen and none from the engine: nothing is written, not even under "/".
+    // No folder chosen: the runtime's persistent data folder.
     UDebug::setLogBaseFolder(std::nullopt);
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    ASSERT_FALSE(dataFolder.empty());
+    EXPECT_EQ(UDebug::getLogBaseFolder(), dataFolder);
+    UDebug::Log("data", true);
+    EXPECT_EQ(readFile(fs::path(dataFolder) / "Log/2024-01/0131/Log.txt"), "2024-01-31 10:20:30 data\r\n");
+}
+
+TEST(UDebugBaseFolderTest, WithoutRuntimeOrChosenFolderNothingIsWritten) {
+    CDateTime::setClockSource([] { return at(2024, 1, 31, 10, 20, 30); });
     EXPECT_EQ(UDebug::getLogBaseFolder(), "");
     UDebug::Log("nowhere", true);
     EXPECT_FALSE(fs::exists("/Log/2024-01/0131/Log.txt"));
-}
-
-TEST(UDebugBaseFolderTest, DefaultsToTheRuntimesDataFolder) {
-    engine::RuntimeOptions options;
-    options.logToConsole = false;
-    options.dataDir = fs::temp_directory_path() / "udebug-data/";
-    engine::Runtime runtime(options);
-    EXPECT_EQ(UDebug::getLogBaseFolder(), (fs::temp_directory_path() / "udebug-data").string());
     UDebug::setLogBaseFolder("/somewhere/else/");
     EXPECT_EQ(UDebug::getLogBaseFolder(), "/somewhere/else");
     UDebug::setLogBaseFolder(std::nullopt);
+    CDateTime::setClockSource({});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "Assets/Scripts/CUtility/Log/CLog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/ApplicationServices.h"
+#include "engine/platform/Application.h"
 
 namespace Assets::Scripts::UUtility::Log {
 
@@ -32,16 +32,10 @@ std::string UDebug::getLogBaseFolder() {
     if (chosenFolder() && !chosenFolder()->empty()) {
         return withoutTrailingSlash(chosenFolder()->string());
     }
-    const engine::Runtime* runtime = engine::Runtime::current();
-    if (runtime == nullptr) {
+    if (engine::Runtime::current() == nullptr) {
         return "";
     }
-    if (const auto* services = runtime->service<engine::ApplicationServices>()) {
-        if (!services->persistentDataFolder().empty()) {
-            return withoutTrailingSlash(services->persistentDataFolder());
-        }
-    }
-    return withoutTrailingSlash(runtime->options().dataDir.string());
+    return withoutTrailingSlash(engine::Application::persistentDataPath());
 }
 
 void UDebug::subLogToFile(std::string_view pStr, std::string_view pFileName) {

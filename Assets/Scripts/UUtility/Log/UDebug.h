@@ -11,8 +11,8 @@ namespace Assets::Scripts::UUtility::Log {
 // written on 2024-01-31 goes to <base>/Log/2024-01/0131/Log.txt (see CFileDateLogUtil).
 //
 // The base folder is the one set with setLogBaseFolder, otherwise the persistent data folder of the
-// current runtime (its application services, or RuntimeOptions::dataDir). With neither, file lines
-// are dropped with an error line: they never go to the root of the file system.
+// current runtime (Application::persistentDataPath). Without either, file lines are dropped with an
+// error line: they never go to the root of the file system.
 class UDebug {
 public:
     UDebug() = delete;
