@@ -10,6 +10,7 @@
 #include "engine/core/IBackend.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -34,6 +35,11 @@ Runtime::Runtime(RuntimeOptions options) : mOptions(std::move(options)) {
         mResourcesDir = findResourcesDir(mOptions);
         mRoutines = std::make_unique<RoutineScheduler>(*this);
         mWorld = std::make_unique<World>(*this);
+        // Tweens run on game time at their point of the frame; tweens made by Tween::to and
+        // Sequence::create go to this manager while the runtime is current.
+        auto& tweens = emplaceService<TweenManager>();
+        TweenManager::setCurrent(&tweens);
+        addFrameHook(FramePoint::Tweens, [&tweens](float delta) { tweens.update(delta); });
         mBackend->attach(*this);
         mStartSeconds = mBackend->nowSeconds();
     } catch (...) {

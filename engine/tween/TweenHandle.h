@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -37,6 +39,11 @@ public:
     // completing, before its next update, and never touches its value again.
     Self& setLink(std::function<bool()> isAlive) {
         return with([&](detail::TweenCore& c) { c.setLink(std::move(isAlive)); });
+    }
+    // Binds the tween to an engine object (a node or a component): it dies with it, from the
+    // moment its destruction is asked for.
+    Self& setLink(Object& target) {
+        return setLink([ref = Ref<Object>(target)] { return ref && !ref->isDestroyRequested(); });
     }
     Self& setTimeScale(float scale) {
         return with([&](detail::TweenCore& c) { c.setTimeScale(scale); });
