@@ -77,8 +77,8 @@ TEST_F(SingletonBehaviourScriptTest, ARunAskedByADestroyedObjectStillRuns) {
     auto* boss = engine::SceneNode::create("Boss")->addComponent<DyingBoss>();
     boss->servicedRuns = &serviced;
     boss->ownRuns = &own;
+    const engine::Ref<DyingBoss> bossRef(boss);
     mRuntime.step();
-    engine::Ref<DyingBoss> bossRef(boss);
     EXPECT_FALSE(bossRef);
     mRuntime.step(frames(9.5));
     EXPECT_EQ(serviced, 1);
