@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FramePoint.h"
 #include "engine/core/LogType.h"
 #include "engine/core/Runtime.h"
-#include "engine/tween/TweenManager.h"
 
 namespace Assets::Scripts::UUtility::test {
 
@@ -18,19 +16,12 @@ struct LoggedLine {
     engine::LogType type;
 };
 
-// A headless runtime with frames of 1/8 s (exact in binary), a tween manager on its frame and the
-// engine log collected.
+// A headless runtime with frames of 1/8 s (exact in binary) and the engine log collected.
 class UtilityRuntimeFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 0.125;
 
     UtilityRuntimeFixture() : mRuntime(makeOptions()) {
-        if (mRuntime.service<engine::TweenManager>() == nullptr) {
-            auto& tweens = mRuntime.emplaceService<engine::TweenManager>();
-            engine::TweenManager::setCurrent(&tweens);
-            mRuntime.addFrameHook(engine::FramePoint::Tweens,
-                                  [&tweens](float delta) { tweens.update(delta); });
-        }
         mRuntime.logNotifier().logMessageReceived().add(
             [this](const std::string& message, const std::string&, engine::LogType type) {
                 mLog.push_back({message, type});
