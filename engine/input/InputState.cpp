@@ -1,0 +1,371 @@
+#include "engine/input/InputState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/FramePoint.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+std::size_t bit(KeyCode key) {
+    return static_cast<std::size_t>(key);
+}
+std::size_t bit(ControllerButton button) {
+    return static_cast<std::size_t>(button);
+}
+bool validKey(KeyCode key) {
+    return key > KeyCode::None && key < KeyCode::Count;
+}
+bool validButton(ControllerButton button) {
+    return button >= ControllerButton::A && button < ControllerButton::Count;
+}
+bool validMouse(int button) {
+    return button >= 0 && button < InputState::kMouseButtons;
+}
+
+}  // namespace
+
+InputState* InputState::instance() {
+    Runtime* runtime = Runtime::current();
+    if (runtime == nullptr) {
+        return nullptr;
+    }
+    if (auto* state = runtime->service<InputState>()) {
+        return state;
+    }
+    return &install(*runtime);
+}
+
+InputState* InputState::find() {
+    Runtime* runtime = Runtime::current();
+    return runtime != nullptr ? runtime->service<InputState>() : nullptr;
+}
+
+InputState& InputState::install(Runtime& runtime) {
+    auto& state = runtime.emplaceService<InputState>();
+    runtime.addFrameHook(FramePoint::Input, [&state](float) { state.update(); });
+    return state;
+}
+
+void InputState::feed(const InputEvent& event) {
+    mQueue.push_back(event);
+}
+
+void InputState::update() {
+    mKeysDown.reset();
+    mKeysUp.reset();
+    mMouseDown.fill(false);
+    mMouseUp.fill(false);
+    for (auto& [id, controller] : mControllers) {
+        controller.down.reset();
+    }
+    std::erase_if(mFingers, [](const Finger& f) { return f.ended && !f.began; });
+    for (Finger& f : mFingers) {
+        f.began = false;
+        f.moved = false;
+        f.previous = f.position;
+    }
+    std::vector<InputEvent> events;
+    events.swap(mQueue);
+    for (const InputEvent& event : events) {
+        apply(event);
+    }
+    rebuildTouches();
+}
+
+InputState::Finger* InputState::finger(int id) {
+    for (Finger& f : mFingers) {
+        if (f.id == id && !f.ended) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+void InputState::apply(const InputEvent& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case Type::KeyDown:
+            if (validKey(event.key) && !mKeys.test(bit(event.key))) {
+                mKeys.set(bit(event.key));
+                mKeysDown.set(bit(event.key));
+            }
+            break;
+        case Type::KeyUp:
+            if (validKey(event.key) && mKeys.test(bit(event.key))) {
+                mKeys.reset(bit(event.key));
+                mKeysUp.set(bit(event.key));
+            }
+            break;
+        case Type::MouseMove:
+            mMousePosition = {event.x, event.y};
+            break;
+        case Type::MouseDown:
+            mMousePosition = {event.x, event.y};
+            if (validMouse(event.id) && !mMouse[event.id]) {
+                mMouse[event.id] = true;
+                mMouseDown[event.id] = true;
+            }
+            break;
+        case Type::MouseUp:
+            mMousePosition = {event.x, event.y};
+            if (validMouse(event.id) && mMouse[event.id]) {
+                mMouse[event.id] = false;
+                mMouseUp[event.id] = true;
+            }
+            break;
+        case Type::FingerDown: {
+            if (finger(event.id) != nullptr) {
+                break;
+            }
+            const bool primary =
+                std::none_of(mFingers.begin(), mFingers.end(), [](const Finger& f) { return !f.ended; });
+            if (!primary && !mMultiTouch) {
+                break;
+            }
+            Finger f;
+            f.id = event.id;
+            f.position = f.previous = {event.x, event.y};
+            f.began = true;
+            mFingers.push_back(f);
+            if (primary) {
+                apply({Type::MouseDown, KeyCode::None, 0, event.x, event.y});
+            }
+            break;
+        }
+        case Type::FingerMove:
+            if (Finger* f = finger(event.id)) {
+                f->position = {event.x, event.y};
+                f->moved = true;
+                if (f == &mFingers.front()) {
+                    mMousePosition = f->position;
+                }
+            }
+            break;
+        case Type::FingerUp:
+            if (Finger* f = finger(event.id)) {
+                f->position = {event.x, event.y};
+                f->ended = true;
+                if (f == &mFingers.front()) {
+                    apply({Type::MouseUp, KeyCode::None, 0, event.x, event.y});
+                }
+            }
+            break;
+        case Type::ControllerAdded:
+            if (mControllers.count(event.id) == 0) {
+                mControllers[event.id].order = mNextControllerOrder++;
+            }
+            break;
+        case Type::ControllerRemoved:
+            mControllers.erase(event.id);
+            break;
+        case Type::ControllerButtonDown: {
+            auto it = mControllers.find(event.id);
+            if (it != mControllers.end() && validButton(event.button) &&
+                !it->second.held.test(bit(event.button))) {
+                it->second.held.set(bit(event.button));
+                it->second.down.set(bit(event.button));
+            }
+            break;
+        }
+        case Type::ControllerButtonUp: {
+            auto it = mControllers.find(event.id);
+            if (it != mControllers.end() && validButton(event.button)) {
+                it->second.held.reset(bit(event.button));
+            }
+            break;
+        }
+        case Type::ControllerAxisMotion: {
+            auto it = mControllers.find(event.id);
+            const auto index = static_cast<std::size_t>(event.axis);
+            if (it != mControllers.end() && index < it->second.axes.size() && std::isfinite(event.value)) {
+                it->second.axes[index] = std::clamp(event.value, -1.0f, 1.0f);
+            }
+            break;
+        }
+        case Type::FocusGained:
+            mFocus = true;
+            break;
+        case Type::FocusLost:
+            mFocus = false;
+            // Keys and buttons held when the window loses focus never report their release.
+            for (std::size_t k = 0; k < mKeys.size(); ++k) {
+                if (mKeys.test(k)) {
+                    mKeysUp.set(k);
+                }
+            }
+            mKeys.reset();
+            for (int b = 0; b < kMouseButtons; ++b) {
+                mMouseUp[b] = mMouseUp[b] || mMouse[b];
+                mMouse[b] = false;
+            }
+            break;
+    }
+}
+
+void InputState::rebuildTouches() {
+    mTouches.clear();
+    for (const Finger& f : mFingers) {
+        Touch t;
+        t.fingerId = f.id;
+        t.position = f.position;
+        t.deltaPosition = f.position - f.previous;
+        t.phase =
+            f.began ? TouchPhase::Began
+                    : (f.ended ? TouchPhase::Ended : (f.moved ? TouchPhase::Moved : TouchPhase::Stationary));
+        mTouches.push_back(t);
+    }
+}
+
+void InputState::pressKey(KeyCode key) {
+    feed({InputEvent::Type::KeyDown, key});
+}
+void InputState::releaseKey(KeyCode key) {
+    feed({InputEvent::Type::KeyUp, key});
+}
+void InputState::moveMouse(float x, float y) {
+    feed({InputEvent::Type::MouseMove, KeyCode::None, 0, x, y});
+}
+void InputState::mouseDown(int button, float x, float y) {
+    feed({InputEvent::Type::MouseDown, KeyCode::None, button, x, y});
+}
+void InputState::mouseUp(int button, float x, float y) {
+    feed({InputEvent::Type::MouseUp, KeyCode::None, button, x, y});
+}
+void InputState::pointerDown(float x, float y, int fingerId) {
+    feed({InputEvent::Type::FingerDown, KeyCode::None, fingerId, x, y});
+}
+void InputState::pointerMove(float x, float y, int fingerId) {
+    feed({InputEvent::Type::FingerMove, KeyCode::None, fingerId, x, y});
+}
+void InputState::pointerUp(float x, float y, int fingerId) {
+    feed({InputEvent::Type::FingerUp, KeyCode::None, fingerId, x, y});
+}
+
+bool InputState::getKey(KeyCode key) const {
+    return validKey(key) && mKeys.test(bit(key));
+}
+bool InputState::getKeyDown(KeyCode key) const {
+    return validKey(key) && mKeysDown.test(bit(key));
+}
+bool InputState::getKeyUp(KeyCode key) const {
+    return validKey(key) && mKeysUp.test(bit(key));
+}
+bool InputState::anyKey() const {
+    return mKeys.any() || mMouse[0] || mMouse[1] || mMouse[2];
+}
+bool InputState::anyKeyDown() const {
+    return mKeysDown.any() || mMouseDown[0] || mMouseDown[1] || mMouseDown[2];
+}
+
+bool InputState::getMouseButton(int button) const {
+    return validMouse(button) && mMouse[button];
+}
+bool InputState::getMouseButtonDown(int button) const {
+    return validMouse(button) && mMouseDown[button];
+}
+bool InputState::getMouseButtonUp(int button) const {
+    return validMouse(button) && mMouseUp[button];
+}
+
+Touch InputState::getTouch(int index) const {
+    if (index < 0 || index >= touchCount()) {
+        Debug::logError("Index out of bounds: no touch " + std::to_string(index));
+        return {};
+    }
+    return mTouches[static_cast<std::size_t>(index)];
+}
+
+std::vector<int> InputState::controllers() const {
+    std::vector<std::pair<int, int>> ordered;
+    for (const auto& [id, controller] : mControllers) {
+        ordered.emplace_back(controller.order, id);
+    }
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<int> ids;
+    for (const auto& entry : ordered) {
+        ids.push_back(entry.second);
+    }
+    return ids;
+}
+
+float InputState::controllerAxis(int id, ControllerAxis axis) const {
+    auto it = mControllers.find(id);
+    const auto index = static_cast<std::size_t>(axis);
+    if (it == mControllers.end() || index >= it->second.axes.size()) {
+        return 0.0f;
+    }
+    const auto& axes = it->second.axes;
+    auto stick = [&](ControllerAxis ax, ControllerAxis ay) {
+        const float x = axes[static_cast<std::size_t>(ax)];
+        const float y = axes[static_cast<std::size_t>(ay)];
+        const float length = std::sqrt(x * x + y * y);
+        if (length <= mDeadZone) {
+            return 0.0f;
+        }
+        // Rescaled so the reading starts at 0 at the dead zone's edge and reaches 1 at the rim.
+        const float scaled = std::min(1.0f, (length - mDeadZone) / (1.0f - mDeadZone));
+        return axes[index] / length * scaled;
+    };
+    switch (axis) {
+        case ControllerAxis::LeftX:
+        case ControllerAxis::LeftY:
+            return stick(ControllerAxis::LeftX, ControllerAxis::LeftY);
+        case ControllerAxis::RightX:
+        case ControllerAxis::RightY:
+            return stick(ControllerAxis::RightX, ControllerAxis::RightY);
+        default:
+            return axes[index] <= mDeadZone ? 0.0f : axes[index];
+    }
+}
+
+bool InputState::controllerButton(int id, ControllerButton button) const {
+    auto it = mControllers.find(id);
+    return it != mControllers.end() && validButton(button) && it->second.held.test(bit(button));
+}
+
+bool InputState::controllerButtonDown(int id, ControllerButton button) const {
+    auto it = mControllers.find(id);
+    return it != mControllers.end() && validButton(button) && it->second.down.test(bit(button));
+}
+
+void InputState::setDeadZone(float zone) {
+    if (std::isfinite(zone)) {
+        mDeadZone = std::clamp(zone, 0.0f, 0.95f);
+    }
+}
+
+float InputState::keyAxis(KeyCode negative, KeyCode positive, KeyCode negative2, KeyCode positive2) const {
+    float value = 0.0f;
+    if (getKey(negative) || getKey(negative2)) {
+        value -= 1.0f;
+    }
+    if (getKey(positive) || getKey(positive2)) {
+        value += 1.0f;
+    }
+    return value;
+}
+
+float InputState::getAxis(std::string_view name) const {
+    float keys = 0.0f;
+    ControllerAxis stick = ControllerAxis::LeftX;
+    if (name == "Horizontal") {
+        keys = keyAxis(KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D);
+    } else if (name == "Vertical") {
+        keys = keyAxis(KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::S, KeyCode::W);
+        stick = ControllerAxis::LeftY;
+    } else {
+        Debug::logError("Input Axis " + std::string(name) + " is not setup.");
+        return 0.0f;
+    }
+    const std::vector<int> ids = controllers();
+    const float pad = ids.empty() ? 0.0f : controllerAxis(ids.front(), stick);
+    return std::clamp(keys + pad, -1.0f, 1.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/ControllerButton.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Runtime;
+
+// The devices' state for one frame. Events fed between frames (by the backend while it polls, or by a
+// test) wait in a queue; at FramePoint::Input the queue is applied, so "went down" and "went up" are
+// true for exactly the frame after the event was fed. Made on first use as a service of the current
+// runtime, which runs it at its input point.
+class InputState {
+public:
+    static constexpr int kMouseButtons = 3;
+    static constexpr float kDefaultDeadZone = 0.2f;
+
+    InputState() = default;
+    InputState(const InputState&) = delete;
+    InputState& operator=(const InputState&) = delete;
+
+    // The current runtime's state, made (and hooked at its input point) when missing; null without a
+    // runtime.
+    static InputState* instance();
+    static InputState* find();
+    // Makes the state a service of the runtime and hooks it at the input point.
+    static InputState& install(Runtime& runtime);
+
+    void feed(const InputEvent& event);
+    // Applies the queued events: the start of a new input frame.
+    void update();
+
+    // Test helpers: each feeds one event.
+    void pressKey(KeyCode key);
+    void releaseKey(KeyCode key);
+    void moveMouse(float x, float y);
+    void mouseDown(int button, float x, float y);
+    void mouseUp(int button, float x, float y);
+    // Finger 0 (or the given one): down, move, up.
+    void pointerDown(float x, float y, int fingerId = 0);
+    void pointerMove(float x, float y, int fingerId = 0);
+    void pointerUp(float x, float y, int fingerId = 0);
+
+    bool getKey(KeyCode key) const;
+    bool getKeyDown(KeyCode key) const;
+    bool getKeyUp(KeyCode key) const;
+    bool anyKey() const;
+    bool anyKeyDown() const;
+
+    // Mouse buttons 0..2; the first finger acts as button 0 too.
+    bool getMouseButton(int button) const;
+    bool getMouseButtonDown(int button) const;
+    bool getMouseButtonUp(int button) const;
+    Vector2 mousePosition() const { return mMousePosition; }
+
+    int touchCount() const { return static_cast<int>(mTouches.size()); }
+    // The touch at index (0 ≤ index < touchCount); a default touch with an error line otherwise.
+    Touch getTouch(int index) const;
+    // Off: only the first finger is tracked.
+    bool multiTouchEnabled() const { return mMultiTouch; }
+    void setMultiTouchEnabled(bool enabled) { mMultiTouch = enabled; }
+
+    // Connected controllers by id, in the order they were connected.
+    std::vector<int> controllers() const;
+    bool isControllerConnected(int id) const { return mControllers.count(id) != 0; }
+    // The axis after the dead zone (sticks radially, so small drift reads 0).
+    float controllerAxis(int id, ControllerAxis axis) const;
+    bool controllerButton(int id, ControllerButton button) const;
+    bool controllerButtonDown(int id, ControllerButton button) const;
+    float deadZone() const { return mDeadZone; }
+    void setDeadZone(float zone);
+
+    bool hasFocus() const { return mFocus; }
+
+    // "Horizontal" (arrows, A/D, the first controller's left stick x) or "Vertical" (arrows, W/S,
+    // left stick y), -1..1; another name gives 0 and an error line.
+    float getAxis(std::string_view name) const;
+
+private:
+    struct Controller {
+        int order = 0;
+        std::array<float, static_cast<std::size_t>(ControllerAxis::Count)> axes{};
+        std::bitset<static_cast<std::size_t>(ControllerButton::Count)> held;
+        std::bitset<static_cast<std::size_t>(ControllerButton::Count)> down;
+    };
+    struct Finger {
+        int id = 0;
+        Vector2 position;
+        Vector2 previous;
+        bool began = false;
+        bool moved = false;
+        bool ended = false;
+    };
+    using KeyBits = std::bitset<static_cast<std::size_t>(KeyCode::Count)>;
+
+    void apply(const InputEvent& event);
+    void rebuildTouches();
+    Finger* finger(int id);
+    float keyAxis(KeyCode negative, KeyCode positive, KeyCode negative2, KeyCode positive2) const;
+
+    std::vector<InputEvent> mQueue;
+    KeyBits mKeys;
+    KeyBits mKeysDown;
+    KeyBits mKeysUp;
+    std::array<bool, kMouseButtons> mMouse{};
+    std::array<bool, kMouseButtons> mMouseDown{};
+    std::array<bool, kMouseButtons> mMouseUp{};
+    Vector2 mMousePosition;
+    std::vector<Finger> mFingers;
+    std::vector<Touch> mTouches;
+    bool mMultiTouch = true;
+    std::map<int, Controller> mControllers;
+    int mNextControllerOrder = 0;
+    float mDeadZone = kDefaultDeadZone;
+    bool mFocus = true;
+};
+
+}  // namespace engine
