@@ -1,0 +1,151 @@
+#include "engine/picture/Pictures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
+#include "engine/picture/PictureCache.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+struct Registry {
+    std::mutex lock;
+    std::map<std::string, Pictures::Generator, std::less<>> generators;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+std::optional<Picture> fromSurface(SDL_Surface* loaded) {
+    if (loaded == nullptr) {
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        return std::nullopt;
+    }
+    Picture picture(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(picture.pixels().data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    src + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+std::optional<Picture> loadFile(const std::filesystem::path& file, bool svg, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (rw == nullptr) {
+        return std::nullopt;
+    }
+    SDL_Surface* surface =
+        svg && width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (surface == nullptr) {
+        Debug::logError("Picture file '" + file.string() + "' could not be read: " + IMG_GetError());
+    }
+    return fromSurface(surface);
+}
+
+std::optional<std::filesystem::path> existing(std::string_view name, std::string_view extension) {
+    // Resources::resolve refuses (with an error line) names that leave the folder.
+    auto path = Resources::resolve(name, extension);
+    std::error_code ec;
+    if (path && std::filesystem::is_regular_file(*path, ec)) {
+        return path;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Pictures::registerGenerator(std::string name, Generator generator) {
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    if (generator) {
+        r.generators[std::move(name)] = std::move(generator);
+    } else {
+        r.generators.erase(name);
+    }
+}
+
+bool Pictures::hasGenerator(std::string_view name) {
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    return r.generators.find(name) != r.generators.end();
+}
+
+Picture Pictures::make(std::string_view name, int width, int height) {
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
+        width = height = 0;
+    }
+    if (!name.empty()) {
+        if (auto png = existing(name, ".png")) {
+            if (auto picture = loadFile(*png, false, 0, 0)) {
+                return *picture;
+            }
+        } else if (auto svg = existing(name, ".svg")) {
+            if (auto picture = loadFile(*svg, true, width, height)) {
+                return *picture;
+            }
+        }
+    }
+    Generator generator;
+    {
+        Registry& r = registry();
+        std::lock_guard guard(r.lock);
+        auto it = r.generators.find(name);
+        if (it != r.generators.end()) {
+            generator = it->second;
+        }
+    }
+    if (generator) {
+        try {
+            Picture picture = generator();
+            if (!picture.empty()) {
+                return picture;
+            }
+            Debug::logError("Picture generator '" + std::string(name) + "' drew an empty picture");
+        } catch (const std::exception& e) {
+            Debug::logError("Picture generator '" + std::string(name) + "' failed: " + e.what());
+        }
+        return Picture::missing();
+    }
+    Debug::logError("Picture '" + std::string(name) + "' not found: no file " + std::string(name) +
+                    ".png or .svg under the resources folder and no generator");
+    return Picture::missing();
+}
+
+std::shared_ptr<const Picture> Pictures::load(std::string_view name, int width, int height) {
+    const PictureCache::Key key{std::string(name), width, height};
+    PictureCache* cache = PictureCache::instance();
+    if (cache != nullptr) {
+        if (auto found = cache->find(key)) {
+            return found;
+        }
+    }
+    auto picture = std::make_shared<const Picture>(make(name, width, height));
+    if (cache != nullptr) {
+        cache->put(key, picture);
+    }
+    return picture;
+}
+
+}  // namespace engine
