@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/picture/PictureCache.h"
+#include "engine/picture/SdlPictureSurface.h"
 
 namespace engine {
 
@@ -33,20 +33,11 @@ std::optional<Picture> fromSurface(SDL_Surface* loaded) {
     if (loaded == nullptr) {
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    Picture picture = pictureFromSdlSurface(loaded);
     SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
+    if (picture.empty()) {
         return std::nullopt;
     }
-    Picture picture(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(picture.pixels().data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    src + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return picture;
 }
 

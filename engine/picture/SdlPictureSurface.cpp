@@ -32,4 +32,24 @@ SDL_Surface* makeSdlSurface(const Picture& picture) {
     return surface;
 }
 
+Picture pictureFromSdlSurface(SDL_Surface* surface) {
+    if (surface == nullptr) {
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) {
+        return {};
+    }
+    Picture picture(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(picture.pixels().data() + y * row, src + static_cast<std::size_t>(y) * rgba->pitch, row);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
 }  // namespace engine
