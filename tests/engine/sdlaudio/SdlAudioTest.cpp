@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/LogType.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneNode.h"
+#include "engine/sdl/audio/AudioClips.h"
+#include "engine/sdl/audio/SdlAudio.h"
+#include "engine/sdl/audio/Synth.h"
+
+namespace engine {
+namespace {
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    explicit SdlAudioTest(const char* driver = "dummy") {
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        mDir = std::filesystem::temp_directory_path() /
+               ("rlr-sounds-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(mDir);
+        RuntimeOptions o;
+        o.logToConsole = false;
+        o.frameTime = 0.1;
+        o.resourcesDir = mDir;
+        runtime = std::make_unique<Runtime>(o);
+        runtime->logNotifier().logMessageReceived().add(
+            [this](const std::string& m, const std::string&, LogType t) {
+                (t == LogType::Warning ? warnings : errors).push_back(m);
+            });
+        audio = &startSdlAudio(*runtime);
+    }
+    ~SdlAudioTest() override {
+        runtime.reset();
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioClips::registerGenerator("Sounds/Beep", nullptr);
+        std::filesystem::remove_all(mDir);
+    }
+
+    AudioSource* source(std::shared_ptr<AudioClip> clip, bool loop) {
+        auto* s = SceneNode::create("Speaker")->addComponent<AudioSource>();
+        s->setPlayOnAwake(false);
+        s->setClip(std::move(clip));
+        s->setLoop(loop);
+        return s;
+    }
+    static std::shared_ptr<AudioClip> beep(float seconds) {
+        return AudioClip::create("beep", Synth::tone(Synth::Wave::Square, 880, seconds, {}), 1,
+                                 Synth::kSampleRate);
+    }
+
+    std::filesystem::path mDir;
+    std::unique_ptr<Runtime> runtime;
+    SdlAudio* audio = nullptr;
+    std::vector<std::string> warnings;
+    std::vector<std::string> errors;
+};
+
+TEST_F(SdlAudioTest, SourcePlaysAndStopsAtItsClipsEnd) {
+    ASSERT_TRUE(audio->isOpen());
+    AudioSource* s = source(beep(0.35f), false);
+    s->play();
+    runtime->step();
+    EXPECT_TRUE(audio->isSounding(*s));
+    runtime->step(5);  // 0.5 s: past the end
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(audio->isSounding(*s));
+    EXPECT_EQ(audio->playingVoices(), 0);
+}
+
+TEST_F(SdlAudioTest, LoopingSourceGoesOnUntilStopped) {
+    AudioSource* s = source(beep(0.05f), true);
+    s->play();
+    runtime->step(10);
+    EXPECT_TRUE(audio->isSounding(*s));
+    s->stop();
+    runtime->step();
+    EXPECT_FALSE(audio->isSounding(*s));
+}
+
+TEST_F(SdlAudioTest, DisabledSourceAndOneShotsFollowTheState) {
+    AudioSource* s = source(beep(5.0f), false);
+    s->play();
+    s->playOneShot(beep(5.0f), 0.5f);
+    runtime->step();
+    EXPECT_EQ(audio->playingVoices(), 2);
+    s->setEnabled(false);
+    runtime->step();
+    EXPECT_EQ(audio->playingVoices(), 0);
+}
+
+TEST_F(SdlAudioTest, ClipsFromGeneratorsAndWavFiles) {
+    AudioClips::registerGenerator("Sounds/Beep",
+                                  [] { return Synth::tone(Synth::Wave::Sine, 440, 0.5f, {}); });
+    auto generated = AudioClips::load("Sounds/Beep");
+    ASSERT_NE(generated, nullptr);
+    EXPECT_NEAR(generated->length(), 0.5f, 0.01f);
+    EXPECT_EQ(AudioClips::load("Sounds/Beep"), generated);
+
+    // A 0.25 s mono 16-bit WAV at 22050 Hz wins over the generator.
+    std::filesystem::create_directories(mDir / "Sounds");
+    const std::uint32_t frames = 22050 / 4;
+    std::ofstream wav(mDir / "Sounds" / "Beep.wav", std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { wav.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { wav.write(reinterpret_cast<const char*>(&v), 2); };
+    wav << "RIFF";
+    u32(36 + frames * 2);
+    wav << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(44100);
+    u16(2);
+    u16(16);
+    wav << "data";
+    u32(frames * 2);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        u16(static_cast<std::uint16_t>(i % 100 < 50 ? 8000 : -8000));
+    }
+    wav.close();
+    auto file = AudioClips::make("Sounds/Beep");
+    ASSERT_NE(file, nullptr);
+    EXPECT_NEAR(file->length(), 0.25f, 0.01f);
+    EXPECT_EQ(file->frequency(), Synth::kSampleRate);
+
+    EXPECT_EQ(AudioClips::load("Sounds/Nothing"), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Sounds/Nothing"), std::string::npos);
+}
+
+TEST(SynthTest, EnvelopeShapesTheTone) {
+    const auto tone = Synth::tone(Synth::Wave::Sine, 440, 1.0f, {0.1f, 0.1f, 0.5f, 0.2f}, 1.0f);
+    ASSERT_EQ(tone.size(), static_cast<std::size_t>(Synth::kSampleRate));
+    auto peak = [&](float from, float to) {
+        float p = 0.0f;
+        for (auto i = static_cast<std::size_t>(from * Synth::kSampleRate);
+             i < static_cast<std::size_t>(to * Synth::kSampleRate); ++i) {
+            p = std::max(p, std::abs(tone[i]));
+        }
+        return p;
+    };
+    EXPECT_LT(peak(0.0f, 0.02f), 0.25f);           // attack
+    EXPECT_NEAR(peak(0.09f, 0.11f), 1.0f, 0.05f);  // top of the attack
+    EXPECT_NEAR(peak(0.4f, 0.6f), 0.5f, 0.02f);    // sustain
+    EXPECT_LT(peak(0.99f, 1.0f), 0.05f);           // released
+    EXPECT_TRUE(Synth::tone(Synth::Wave::Noise, 0, -1.0f, {}).empty());
+    EXPECT_NEAR(Synth::noteHz(12), 880.0f, 0.01f);
+}
+
+class NoSoundDeviceTest : public SdlAudioTest {
+protected:
+    NoSoundDeviceTest() : SdlAudioTest("no-such-driver") {}
+};
+
+TEST_F(NoSoundDeviceTest, RunsSilentlyAfterOneWarning) {
+    EXPECT_FALSE(audio->isOpen());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("No sound device"), std::string::npos);
+    AudioSource* s = source(beep(0.2f), false);
+    s->play();
+    runtime->step(3);
+    EXPECT_FALSE(audio->isSounding(*s));
+    EXPECT_EQ(audio->playingVoices(), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace engine
