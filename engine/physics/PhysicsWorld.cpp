@@ -133,11 +133,11 @@ void PhysicsWorld::addPair(Collider& a, Collider& b, bool trigger, bool found) {
 
 void PhysicsWorld::removePairAt(std::size_t index) {
     mPairIndex.erase(keyOf(*mPairs[index].pa, *mPairs[index].pb));
-    // Keep the order of the rest: deliveries follow the order pairs began in.
-    mPairs.erase(mPairs.begin() + static_cast<std::ptrdiff_t>(index));
-    for (std::size_t i = index; i < mPairs.size(); ++i) {
-        mPairIndex[keyOf(*mPairs[i].pa, *mPairs[i].pb)] = i;
+    if (index + 1 != mPairs.size()) {
+        mPairs[index] = std::move(mPairs.back());
+        mPairIndex[keyOf(*mPairs[index].pa, *mPairs[index].pb)] = index;
     }
+    mPairs.pop_back();
 }
 
 void PhysicsWorld::forgetCollider(const Collider& collider) {

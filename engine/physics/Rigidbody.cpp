@@ -20,6 +20,11 @@ constexpr float kPi = 3.14159265358979f;
 // Box2D caps a body's travel in one step at b2_maxTranslation.
 constexpr float kMaxStepTravel = 0.95f * b2_maxTranslation;
 
+// Exact: Quaternion's == has a tolerance, and a small turn by code must still reach the body.
+bool same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 b2Vec2 planar(const Vector3& v) {
     return {v.x, v.z};
 }
@@ -330,7 +335,7 @@ void Rigidbody::readTransform() {
     const Vector3 p = t.position();
     mSyncX = p.x;
     mSyncZ = p.z;
-    mSyncHeading = plane::headingOf(t.rotation());
+    mSyncRotation = t.rotation();
 }
 
 void Rigidbody::readBody() {
@@ -346,14 +351,15 @@ void Rigidbody::pullTransform() {
     }
     const Transform& t = transform();
     const Vector3 p = t.position();
-    const float heading = plane::headingOf(t.rotation());
-    if (p.x == mSyncX && p.z == mSyncZ && heading == mSyncHeading) {
+    const Quaternion q = t.rotation();
+    if (p.x == mSyncX && p.z == mSyncZ && same(q, mSyncRotation)) {
         return;
     }
+    const float angle = same(q, mSyncRotation) ? mBody->GetAngle() : plane::toBodyAngle(plane::headingOf(q));
     mSyncX = p.x;
     mSyncZ = p.z;
-    mSyncHeading = heading;
-    mBody->SetTransform(b2Vec2(p.x, p.z), plane::toBodyAngle(heading));
+    mSyncRotation = q;
+    mBody->SetTransform(b2Vec2(p.x, p.z), angle);
     mBody->SetAwake(true);
     readBody();
 }

@@ -106,10 +106,10 @@ private:
     PhysicsWorld* mWorld = nullptr;
     b2Body* mBody = nullptr;
     std::size_t mIndex = 0;  // in the world's body list
-    // The pose last exchanged with the transform: world x, z and heading (radians, about +y).
+    // The pose last exchanged with the transform (world x, z and rotation).
     float mSyncX = 0.0f;
     float mSyncZ = 0.0f;
-    float mSyncHeading = 0.0f;
+    Quaternion mSyncRotation;
     // The body's pose at that time (its angle is not wrapped).
     float mBodyX = 0.0f;
     float mBodyY = 0.0f;

@@ -1,0 +1,147 @@
+// One physics step of 500 circles bumping in a walled area, through the engine's layer (transform
+// sync, contact buffering and delivery) against the same scene in plain Box2D.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneNode.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+constexpr int kBodies = 500;
+constexpr float kHalf = 12.0f;  // the area is 24 x 24
+constexpr float kRadius = 0.3f;
+constexpr float kStep = 0.02f;
+constexpr int kKickEvery = 50;  // steps between new random velocities, so nothing settles
+
+// A small deterministic random source shared by both scenes.
+struct Lcg {
+    std::uint32_t state = 12345u;
+    float next(float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) / 16777216.0f;
+    }
+};
+
+struct Wall {
+    float x, z, sx, sz;
+};
+constexpr Wall kWalls[] = {
+    {0.0f, kHalf + 0.5f, 2 * kHalf + 2, 1.0f},
+    {0.0f, -kHalf - 0.5f, 2 * kHalf + 2, 1.0f},
+    {kHalf + 0.5f, 0.0f, 1.0f, 2 * kHalf + 2},
+    {-kHalf - 0.5f, 0.0f, 1.0f, 2 * kHalf + 2},
+};
+
+// Notices contacts, as a game component would.
+class Bumper : public engine::Component {
+public:
+    int hits = 0;
+
+protected:
+    void onCollisionEnter(const engine::Collision& /*collision*/) override { ++hits; }
+};
+
+engine::RuntimeOptions quiet() {
+    engine::RuntimeOptions o;
+    o.logToConsole = false;
+    return o;
+}
+
+void BM_PhysicsStepEngine(benchmark::State& state) {
+    engine::Runtime runtime(quiet());
+    Lcg rng;
+    std::vector<engine::Rigidbody*> bodies;
+    for (const Wall& w : kWalls) {
+        engine::SceneNode* n = engine::SceneNode::create("Wall");
+        n->transform().setPosition({w.x, 0.0f, w.z});
+        n->addComponent<engine::BoxCollider>()->setSize({w.sx, 1.0f, w.sz});
+    }
+    for (int i = 0; i < kBodies; ++i) {
+        engine::SceneNode* n = engine::SceneNode::create("Ball");
+        n->transform().setPosition({rng.next(-kHalf + 1, kHalf - 1), 0.0f, rng.next(-kHalf + 1, kHalf - 1)});
+        auto* rb = n->addComponent<engine::Rigidbody>();
+        rb->setAngularDrag(0.0f);
+        n->addComponent<engine::SphereCollider>()->setRadius(kRadius);
+        n->addComponent<Bumper>();
+        bodies.push_back(rb);
+    }
+    engine::PhysicsWorld* world = engine::PhysicsWorld::current();
+    int steps = 0;
+    for (auto _ : state) {
+        if (steps++ % kKickEvery == 0) {
+            for (engine::Rigidbody* rb : bodies) {
+                rb->setVelocity({rng.next(-4, 4), 0.0f, rng.next(-4, 4)});
+            }
+        }
+        world->step(kStep);
+    }
+    state.counters["touching"] = static_cast<double>(world->contactCount());
+}
+BENCHMARK(BM_PhysicsStepEngine)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepPlainBox2D(benchmark::State& state) {
+    b2World world(b2Vec2(0.0f, 0.0f));
+    world.SetAllowSleeping(false);
+    Lcg rng;
+    std::vector<b2Body*> bodies;
+    for (const Wall& w : kWalls) {
+        b2BodyDef def;
+        def.position.Set(w.x, w.z);
+        b2Body* body = world.CreateBody(&def);
+        b2PolygonShape shape;
+        shape.SetAsBox(0.5f * w.sx, 0.5f * w.sz);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1.0f;
+        fd.friction = 0.6f;
+        body->CreateFixture(&fd);
+    }
+    for (int i = 0; i < kBodies; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(rng.next(-kHalf + 1, kHalf - 1), rng.next(-kHalf + 1, kHalf - 1));
+        def.angularDamping = 0.0f;
+        b2Body* body = world.CreateBody(&def);
+        b2CircleShape shape;
+        shape.m_radius = kRadius;
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1.0f;
+        fd.friction = 0.6f;
+        body->CreateFixture(&fd);
+        b2MassData md;
+        body->GetMassData(&md);
+        md.I *= 1.0f / md.mass;
+        md.mass = 1.0f;
+        body->SetMassData(&md);
+        bodies.push_back(body);
+    }
+    int steps = 0;
+    for (auto _ : state) {
+        if (steps++ % kKickEvery == 0) {
+            for (b2Body* body : bodies) {
+                body->SetLinearVelocity(b2Vec2(rng.next(-4, 4), rng.next(-4, 4)));
+            }
+        }
+        world.Step(kStep, 8, 3);
+    }
+    int touching = 0;
+    for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
+        touching += c->IsTouching() ? 1 : 0;
+    }
+    state.counters["touching"] = touching;
+}
+BENCHMARK(BM_PhysicsStepPlainBox2D)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
