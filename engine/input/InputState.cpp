@@ -56,6 +56,14 @@ void InputState::feed(const InputEvent& event) {
     mQueue.push_back(event);
 }
 
+void InputState::feedAfter(int frames, const InputEvent& event) {
+    if (frames <= 0) {
+        feed(event);
+    } else {
+        mScript.emplace_back(frames, event);
+    }
+}
+
 void InputState::update() {
     mKeysDown.reset();
     mKeysUp.reset();
@@ -72,6 +80,12 @@ void InputState::update() {
     }
     std::vector<InputEvent> events;
     events.swap(mQueue);
+    for (auto& [wait, event] : mScript) {
+        if (wait-- == 0) {
+            events.push_back(event);
+        }
+    }
+    std::erase_if(mScript, [](const std::pair<int, InputEvent>& step) { return step.first < 0; });
     for (const InputEvent& event : events) {
         apply(event);
     }

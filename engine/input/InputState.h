@@ -37,6 +37,9 @@ public:
     static InputState& install(Runtime& runtime);
 
     void feed(const InputEvent& event);
+    // A script step: the event is applied at the input point `frames` frames after the next one
+    // (0: the next one, as feed).
+    void feedAfter(int frames, const InputEvent& event);
     // Applies the queued events: the start of a new input frame.
     void update();
 
@@ -109,6 +112,8 @@ private:
     float keyAxis(KeyCode negative, KeyCode positive, KeyCode negative2, KeyCode positive2) const;
 
     std::vector<InputEvent> mQueue;
+    // Scripted events with the number of input points still to wait.
+    std::vector<std::pair<int, InputEvent>> mScript;
     KeyBits mKeys;
     KeyBits mKeysDown;
     KeyBits mKeysUp;

@@ -45,6 +45,17 @@ TEST_F(InputStateTest, TapWithinOneFrameReportsBothEdges) {
     EXPECT_FALSE(Input::getKey(KeyCode::A));
 }
 
+TEST_F(InputStateTest, ScriptedEventsArriveAtTheirFrame) {
+    input.feedAfter(2, {InputEvent::Type::KeyDown, KeyCode::Escape});
+    input.feedAfter(3, {InputEvent::Type::KeyUp, KeyCode::Escape});
+    runtime.step(2);
+    EXPECT_FALSE(Input::getKey(KeyCode::Escape));
+    runtime.step();
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::Escape));
+    runtime.step();
+    EXPECT_TRUE(Input::getKeyUp(KeyCode::Escape));
+}
+
 TEST_F(InputStateTest, FocusLossReleasesHeldKeys) {
     input.pressKey(KeyCode::LeftArrow);
     runtime.step();
