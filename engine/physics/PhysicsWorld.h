@@ -43,6 +43,8 @@ public:
     void step(float dt);
 
     std::size_t bodyCount() const { return mBodies.size(); }
+    // Colliders without a rigid body (each a static body).
+    std::size_t staticCount() const { return mStatics.size(); }
     // Pairs of colliders in contact now (triggers and collisions).
     std::size_t contactCount() const { return mPairs.size(); }
 

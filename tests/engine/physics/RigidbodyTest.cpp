@@ -167,18 +167,62 @@ TEST_F(PhysicsTest, KinematicBodyFollowsMovePositionAndIgnoresForces) {
 
 TEST_F(PhysicsTest, DeactivatingRemovesTheBodyAndDestroyingFreesIt) {
     SceneNode* n = node("Body", 0.0f, 0.0f);
-    body(n);
+    body(n)->setVelocity({1.0f, 0.0f, 0.0f});
     circle(n, 0.5f);
+    SceneNode* child = SceneNode::create("Child", n);
+    box(child, 1.0f, 1.0f);
     PhysicsWorld* world = PhysicsWorld::current();
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->bodyCount(), 1u);
+    EXPECT_EQ(world->staticCount(), 0u);
     n->setActive(false);
     EXPECT_EQ(world->bodyCount(), 0u);
+    EXPECT_EQ(world->staticCount(), 0u);
+    mRuntime.step();
+    EXPECT_EQ(n->transform().position().x, 0.0f);
     n->setActive(true);
     EXPECT_EQ(world->bodyCount(), 1u);
+    EXPECT_EQ(child->getComponent<Collider>()->attachedRigidbody(), n->getComponent<Rigidbody>());
     Object::destroy(n);
     mRuntime.step();
     EXPECT_EQ(world->bodyCount(), 0u);
+    EXPECT_EQ(world->staticCount(), 0u);
+}
+
+TEST_F(PhysicsTest, CollidersOfARemovedBodyBecomeStatic) {
+    SceneNode* n = node("Body", 0.0f, 0.0f);
+    Rigidbody* rb = body(n);
+    SphereCollider* shape = circle(n, 0.5f);
+    PhysicsWorld* world = PhysicsWorld::current();
+    Object::destroyImmediate(rb);
+    EXPECT_EQ(world->bodyCount(), 0u);
+    EXPECT_EQ(world->staticCount(), 1u);
+    EXPECT_EQ(shape->attachedRigidbody(), nullptr);
+    shape->setEnabled(false);
+    EXPECT_EQ(world->staticCount(), 0u);
+}
+
+TEST_F(PhysicsTest, ChildShapeSitsAtItsPoseOnATurnedBody) {
+    SceneNode* car = node("Car", 0.0f, 0.0f);
+    car->transform().setRotation(Quaternion::euler(0.0f, 90.0f, 0.0f));  // forward is +x
+    Rigidbody* rb = body(car);
+    box(car, 2.0f, 2.0f);  // keeps the centre of mass near the origin
+    SceneNode* nose = SceneNode::create("Nose", car);
+    nose->transform().setLocalPosition({0.0f, 0.0f, 2.0f});  // world (2, 0, 0)
+    circle(nose, 0.25f);
+    recorder(nose);
+    SceneNode* probe = node("Probe", 2.0f, 0.0f);
+    circle(probe, 0.1f, true);
+    recorder(probe);
+    mRuntime.step();
+    EXPECT_EQ(count("Nose:TriggerEnter:Probe"), 1);
+    rb->addTorque({0.0f, 10.0f, 0.0f}, ForceMode::VelocityChange);
+    mRuntime.step(10);
+    const Vector3 expected = car->transform().transformPoint({0.0f, 0.0f, 2.0f});
+    EXPECT_NEAR(nose->transform().position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(nose->transform().position().z, expected.z, 1e-4f);
+    EXPECT_EQ(count("Nose:TriggerExit:Probe"), 1);
+    EXPECT_LT(nose->transform().position().x, 1.0f);
 }
 
 }  // namespace
