@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/sdl/text/FontLibrary.h"
 #include "engine/sdl/text/TextMeasurer.h"
+#include "engine/sdl/text/TextMeshDrawer.h"
 #include "engine/sdl/text/TextRenderer.h"
 
 namespace engine {
@@ -171,6 +172,37 @@ TEST_F(TextRendererTest, MeasurerSizesTextMeshesFromTheFont) {
     EXPECT_NEAR(mesh->size().y, 2.0f * narrow.y, 0.01f);
     EXPECT_GT(narrow.y, mesh->em() * 0.9f);
     TextMesh::setMeasurer(nullptr);
+}
+
+TEST_F(TextRendererTest, TextMeshIsDrawnAroundItsAnchor) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    auto* mesh = SceneNode::create("Label")->addComponent<TextMesh>();
+    mesh->setText("HHHH");
+    mesh->setAnchor(TextAnchor::MiddleCenter);
+    drawTextMesh(renderer, *mesh, {100, 50}, 20.0f);  // 32-pixel lines
+    SDL_RenderPresent(renderer);
+    auto lit = [&](int x0, int y0, int x1, int y1) {
+        int count = 0;
+        SDL_LockSurface(target);
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(target->pixels) + y * target->pitch;
+            for (int x = x0; x < x1; ++x) {
+                count += row[x * 4] > 128 ? 1 : 0;
+            }
+        }
+        SDL_UnlockSurface(target);
+        return count;
+    };
+    EXPECT_GT(lit(70, 35, 130, 65), 200);
+    EXPECT_EQ(lit(0, 0, 40, 100), 0);
+    EXPECT_EQ(lit(160, 0, 200, 100), 0);
+    text->releaseTextures(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
