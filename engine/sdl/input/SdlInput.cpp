@@ -90,11 +90,12 @@ void windowSize(Uint32 windowId, int& w, int& h) {
     }
 }
 
+// Without a window the height is unknown and y is left as it is.
 float flipY(Uint32 windowId, int y) {
     int w = 0;
     int h = 0;
     windowSize(windowId, w, h);
-    return static_cast<float>(h - y);
+    return static_cast<float>(h > 0 ? h - y : y);
 }
 
 float axisValue(SDL_GameControllerAxis axis, Sint16 raw) {
