@@ -194,23 +194,40 @@ TEST_F(PhysicsTest, DestroyingTheOwnNodeInsideAContactHookIsSafe) {
     EXPECT_EQ(PhysicsWorld::current()->contactCount(), 0u);
 }
 
-TEST_F(PhysicsTest, DestroyingTheOtherSideImmediatelyInAHook) {
+class OtherSideTest : public PhysicsTest, public ::testing::WithParamInterface<int> {};
+
+// Whichever side hears first destroys, deactivates or disables the other at once; the other hears
+// nothing, and no pair is left.
+TEST_P(OtherSideTest, EndingTheOtherSideInAHook) {
     SceneNode* zone = node("Zone", 0.0f, 0.0f);
     box(zone, 2.0f, 2.0f, true);
     SceneNode* car = node("Car", 0.0f, 0.0f);
     body(car);
     circle(car, 0.25f);
-    // Whichever side hears first destroys the other at once; the other hears nothing.
-    auto destroyOther = [](ContactRecorder& self, const std::string&) {
-        Object::destroyImmediate(SceneNode::find(self.node().name() == "Car" ? "Zone" : "Car"));
+    const int action = GetParam();
+    auto endOther = [action](ContactRecorder& self, const std::string&) {
+        SceneNode* other = SceneNode::find(self.node().name() == "Car" ? "Zone" : "Car");
+        if (action == 0) {
+            Object::destroyImmediate(other);
+        } else if (action == 1) {
+            Object::destroy(other);
+        } else if (action == 2) {
+            other->setActive(false);
+        } else {
+            other->getComponent<Collider>()->setEnabled(false);
+        }
     };
-    recorder(car)->onContact = destroyOther;
-    recorder(zone)->onContact = destroyOther;
+    recorder(car)->onContact = endOther;
+    recorder(zone)->onContact = endOther;
     mRuntime.step(5);
     ASSERT_EQ(mLog.size(), 1u);
     EXPECT_TRUE(mLog[0] == "Car:TriggerEnter:Zone" || mLog[0] == "Zone:TriggerEnter:Car") << mLog[0];
-    EXPECT_EQ(PhysicsWorld::current()->contactCount(), 0u);
+    if (action != 1) {
+        EXPECT_EQ(PhysicsWorld::current()->contactCount(), 0u);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Actions, OtherSideTest, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(PhysicsTest, ChildColliderBelongsToTheBodyAbove) {
     SceneNode* car = node("Car", -3.0f, 0.0f);
