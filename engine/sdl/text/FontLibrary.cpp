@@ -97,6 +97,7 @@ void FontLibrary::closeAll() {
     }
     mFonts.clear();
     mResolved.clear();
+    mByName.clear();
 }
 
 void FontLibrary::setDefaultFontPath(std::filesystem::path path) {
@@ -167,7 +168,12 @@ std::filesystem::path FontLibrary::usableFile(const std::filesystem::path& reque
 }
 
 std::filesystem::path FontLibrary::fileFor(const TextStyle& style) {
-    return usableFile(requestedFile(style.font));
+    // Looked up once per font name: texts are drawn every frame.
+    auto it = mByName.find(style.font);
+    if (it == mByName.end()) {
+        it = mByName.emplace(style.font, usableFile(requestedFile(style.font))).first;
+    }
+    return it->second;
 }
 
 TTF_Font* FontLibrary::font(const TextStyle& style) {

@@ -63,6 +63,7 @@ private:
     SystemLanguage mLanguage = SystemLanguage::English;
     std::map<Key, _TTF_Font*> mFonts;
     std::map<std::string, std::filesystem::path> mResolved;
+    std::map<std::string, std::filesystem::path> mByName;
     std::set<std::string> mReported;
     bool mInitialised = false;
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -156,6 +159,50 @@ TEST(SynthTest, EnvelopeShapesTheTone) {
     EXPECT_LT(peak(0.99f, 1.0f), 0.05f);           // released
     EXPECT_TRUE(Synth::tone(Synth::Wave::Noise, 0, -1.0f, {}).empty());
     EXPECT_NEAR(Synth::noteHz(12), 880.0f, 0.01f);
+}
+
+// The loudest sample the mixer wrote while a looping tone played for a moment, through SDL's disk
+// driver, which records the output.
+float recordedPeak(bool mute, float volume, float master) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("rlr-mixed-" + std::to_string(::getpid()) + ".raw");
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);
+    {
+        RuntimeOptions o;
+        o.logToConsole = false;
+        Runtime runtime(o);
+        SdlAudio& audio = startSdlAudio(runtime);
+        EXPECT_TRUE(audio.isOpen());
+        auto* s = SceneNode::create("Speaker")->addComponent<AudioSource>();
+        s->setClip(AudioClip::create("tone", Synth::tone(Synth::Wave::Square, 440, 0.5f, {0, 0, 1, 0}, 0.5f),
+                                     1, Synth::kSampleRate));
+        s->setLoop(true);
+        s->setMute(mute);
+        s->setVolume(volume);
+        AudioRegistry::instance()->setMasterVolume(master);
+        s->play();
+        runtime.step();
+        SDL_Delay(200);
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    float peak = 0.0f;
+    for (std::size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
+        float v = 0.0f;
+        std::memcpy(&v, bytes.data() + i, sizeof(float));
+        peak = std::max(peak, std::abs(v));
+    }
+    EXPECT_GT(bytes.size(), 1000u);
+    return peak;
+}
+
+TEST(SdlAudioMixTest, VolumeMuteAndMasterReachTheOutput) {
+    EXPECT_NEAR(recordedPeak(false, 1.0f, 1.0f), 0.5f, 0.05f);
+    EXPECT_NEAR(recordedPeak(false, 0.5f, 0.5f), 0.125f, 0.03f);
+    EXPECT_EQ(recordedPeak(true, 1.0f, 1.0f), 0.0f);
 }
 
 class NoSoundDeviceTest : public SdlAudioTest {
