@@ -1,0 +1,270 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/audio/SdlAudio.h"
+#include "engine/sdl/input/SdlInput.h"
+#include "engine/sdl/text/TextMeasurer.h"
+#include "engine/sdl/text/TextRenderer.h"
+
+namespace engine {
+
+namespace {
+
+bool noDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        return true;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(SdlOptions options) : mOptions(std::move(options)) {
+    if (mOptions.width < 1 || mOptions.height < 1) {
+        Debug::logError("SdlBackend: refused a window size below 1 pixel; 540 x 960 is used");
+        mOptions.width = 540;
+        mOptions.height = 960;
+    }
+    mOffscreen = mOptions.offscreen || noDisplay();
+}
+
+SdlBackend::~SdlBackend() {
+    mDrawer.reset();
+    if (mRenderer != nullptr) {
+        SDL_DestroyRenderer(mRenderer);
+    }
+    if (mSurface != nullptr) {
+        SDL_FreeSurface(mSurface);
+    }
+    if (mWindow != nullptr) {
+        SDL_DestroyWindow(mWindow);
+    }
+    if (mVideo) {
+        closeSdlControllers();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+void SdlBackend::attach(Runtime& runtime) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (mOffscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    const Uint32 systems = mOffscreen ? SDL_INIT_VIDEO | SDL_INIT_EVENTS
+                                      : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+    mVideo = SDL_InitSubSystem(systems) == 0;
+    if (!mVideo) {
+        Debug::logError(std::string("SdlBackend: no video: ") + SDL_GetError() + "; drawing offscreen");
+        mOffscreen = true;
+    }
+    if (!mOffscreen) {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (mOptions.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+        mWindow = SDL_CreateWindow(mOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   mOptions.width, mOptions.height, flags);
+        if (mWindow != nullptr) {
+            const Uint32 vsync = mOptions.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+            mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | vsync);
+            if (mRenderer == nullptr) {
+                mRenderer = SDL_CreateRenderer(mWindow, -1, vsync);
+            }
+            SDL_RendererInfo info;
+            mVsync = mRenderer != nullptr && SDL_GetRendererInfo(mRenderer, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        }
+        if (mRenderer == nullptr) {
+            Debug::logError(std::string("SdlBackend: cannot open the window: ") + SDL_GetError() +
+                            "; drawing offscreen");
+            if (mWindow != nullptr) {
+                SDL_DestroyWindow(mWindow);
+                mWindow = nullptr;
+            }
+            mOffscreen = true;
+        }
+    }
+    if (mOffscreen) {
+        mSurface =
+            SDL_CreateRGBSurfaceWithFormat(0, mOptions.width, mOptions.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        mRenderer = mSurface != nullptr ? SDL_CreateSoftwareRenderer(mSurface) : nullptr;
+        if (mRenderer == nullptr) {
+            Debug::logError(std::string("SdlBackend: no software renderer: ") + SDL_GetError());
+        }
+    }
+    if (mRenderer != nullptr) {
+        mDrawer = std::make_unique<SceneDrawer>(mRenderer);
+    }
+    installTextMeasurer();
+    if (mOptions.audio) {
+        startSdlAudio(runtime);
+    }
+    layout();
+    mLastFrame = nowSeconds();
+    mNextFrame = mLastFrame;
+}
+
+void SdlBackend::detach(Runtime& runtime) {
+    (void)runtime;
+    if (TextRenderer* texts = TextRenderer::instance(); texts != nullptr && mRenderer != nullptr) {
+        texts->releaseTextures(mRenderer);
+    }
+    mDrawer.reset();
+}
+
+double SdlBackend::nowSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::layout() {
+    int w = mOptions.width;
+    int h = mOptions.height;
+    if (mRenderer != nullptr && SDL_GetRendererOutputSize(mRenderer, &w, &h) != 0) {
+        w = mOptions.width;
+        h = mOptions.height;
+    }
+    mOutputWidth = w;
+    mOutputHeight = h;
+    mGameRect = letterbox(w, h, mOptions.width, mOptions.height);
+    if (mGameRect.w >= 1 && mGameRect.h >= 1 &&
+        (Screen::width() != mGameRect.w || Screen::height() != mGameRect.h)) {
+        Screen::setResolution(mGameRect.w, mGameRect.h);
+    }
+}
+
+void SdlBackend::pace(const Runtime& runtime) {
+    const int fps = runtime.targetFrameRate();
+    // Vsync paces a window already unless a rate is asked for; offscreen frames run free.
+    if (fps <= 0 || mOffscreen) {
+        return;
+    }
+    const double period = 1.0 / fps;
+    mNextFrame += period;
+    const double now = nowSeconds();
+    if (mNextFrame < now - period) {
+        mNextFrame = now;  // fell behind: start again from now
+    }
+    const double wait = mNextFrame - now;
+    if (wait > 0.0) {
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+}
+
+void SdlBackend::mapPointer(SDL_Event& e) const {
+    // Window points to the game's pixels; the input layer turns y upward with the window's height.
+    if (mWindow == nullptr) {
+        return;
+    }
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(mWindow, &ww, &wh);
+    if (ww < 1 || wh < 1) {
+        return;
+    }
+    const float sx = static_cast<float>(mOutputWidth) / static_cast<float>(ww);
+    const float sy = static_cast<float>(mOutputHeight) / static_cast<float>(wh);
+    const auto toGame = [&](float x, float y, float& gx, float& gyUp) {
+        gx = x * sx - static_cast<float>(mGameRect.x);
+        gyUp = static_cast<float>(mGameRect.h) - (y * sy - static_cast<float>(mGameRect.y));
+    };
+    float gx = 0.0f;
+    float gy = 0.0f;
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), gx, gy);
+            e.motion.x = static_cast<Sint32>(gx);
+            e.motion.y = static_cast<Sint32>(static_cast<float>(wh) - gy);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y), gx, gy);
+            e.button.x = static_cast<Sint32>(gx);
+            e.button.y = static_cast<Sint32>(static_cast<float>(wh) - gy);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            toGame(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), gx, gy);
+            e.tfinger.x = gx / static_cast<float>(ww);
+            e.tfinger.y = 1.0f - gy / static_cast<float>(wh);
+            break;
+        default:
+            break;
+    }
+}
+
+double SdlBackend::beginFrame(Runtime& runtime) {
+    pace(runtime);
+    if (mVideo) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) {
+            if (e.type == SDL_QUIT) {
+                mQuit = true;
+            } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                     e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+                layout();
+            }
+            mapPointer(e);
+            feedSdlEvent(e);
+        }
+    }
+    const double now = nowSeconds();
+    const double delta = now - mLastFrame;
+    mLastFrame = now;
+    return delta;
+}
+
+void SdlBackend::render(Runtime& runtime) {
+    (void)runtime;
+    if (mRenderer == nullptr) {
+        return;
+    }
+    layout();
+    SDL_RenderSetViewport(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);
+    const SDL_Rect game{mGameRect.x, mGameRect.y, mGameRect.w, mGameRect.h};
+    SDL_RenderSetViewport(mRenderer, &game);
+    if (mDrawer) {
+        mDrawer->draw(mGameRect.w, mGameRect.h);
+    }
+}
+
+void SdlBackend::present(Runtime& runtime) {
+    (void)runtime;
+    ++mFrames;
+    if (!mOptions.screenshotPath.empty() && mFrames >= mOptions.screenshotFrame) {
+        mScreenshotPending = mOptions.screenshotPath;
+        mOptions.screenshotPath.clear();
+        mQuit = true;
+    }
+    if (mRenderer == nullptr) {
+        return;
+    }
+    if (!mScreenshotPending.empty()) {
+        saveScreenshot(mRenderer, mScreenshotPending);
+        mScreenshotPending.clear();
+    }
+    SDL_RenderPresent(mRenderer);
+}
+
+std::unique_ptr<IBackend> makeSdlBackend(SdlOptions options) {
+    return std::make_unique<SdlBackend>(std::move(options));
+}
+
+}  // namespace engine

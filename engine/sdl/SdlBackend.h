@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/IBackend.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlOptions.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class SceneDrawer;
+
+// The SDL platform: a resizable window (or, offscreen, a software-rendered surface), the game's
+// screen fitted into it with bars, vsync where there is one and pacing to the target frame rate,
+// devices polled into the input state, sound through SdlAudio, and the scene drawn each frame by a
+// SceneDrawer. Screen::width / height are the pixel size of the game's rectangle (real pixels on
+// HiDPI). Closing the window asks to quit.
+class SdlBackend final : public IBackend {
+public:
+    explicit SdlBackend(SdlOptions options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void attach(Runtime& runtime) override;
+    double beginFrame(Runtime& runtime) override;
+    void render(Runtime& runtime) override;
+    void present(Runtime& runtime) override;
+    double nowSeconds() const override;
+    bool quitRequested() const override { return mQuit; }
+    void detach(Runtime& runtime) override;
+
+    bool isOffscreen() const { return mOffscreen; }
+    SDL_Renderer* renderer() const { return mRenderer; }
+    SDL_Window* window() const { return mWindow; }
+    SceneDrawer* drawer() const { return mDrawer.get(); }
+    // The game's rectangle in output pixels.
+    const PixelRect& gameRect() const { return mGameRect; }
+    // Writes the output's pixels (bars included) as a PNG at the next present, before it shows.
+    void requestScreenshot(std::filesystem::path path) { mScreenshotPending = std::move(path); }
+
+private:
+    void layout();
+    void mapPointer(SDL_Event& event) const;
+    void pace(const Runtime& runtime);
+
+    SdlOptions mOptions;
+    bool mOffscreen = false;
+    bool mVideo = false;
+    bool mQuit = false;
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    SDL_Surface* mSurface = nullptr;
+    std::unique_ptr<SceneDrawer> mDrawer;
+    PixelRect mGameRect;
+    int mOutputWidth = 0;
+    int mOutputHeight = 0;
+    bool mVsync = false;
+    double mLastFrame = 0.0;
+    double mNextFrame = 0.0;
+    int mFrames = 0;
+    std::filesystem::path mScreenshotPending;
+};
+
+// The factory for RuntimeOptions::backendFactory.
+std::unique_ptr<IBackend> makeSdlBackend(SdlOptions options = {});
+
+}  // namespace engine

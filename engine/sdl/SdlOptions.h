@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// How the SDL backend opens its window. The game keeps the shape width x height (a phone held
+// upright by default): a window of another shape shows bars. Offscreen renders with the software
+// renderer into a surface of width x height, with no window; it is chosen by itself when the video
+// driver is "dummy" or no display is set.
+struct SdlOptions {
+    std::string title = "Red Light Run";
+    int width = 540;
+    int height = 960;
+    // Full screen at the desktop's resolution.
+    bool fullscreen = false;
+    bool vsync = true;
+    bool offscreen = false;
+    // Opens the sound device (SDL2_mixer); off for tests.
+    bool audio = true;
+    // When set: after screenshotFrame frames the window's pixels are written there as a PNG and
+    // the backend asks to quit.
+    std::filesystem::path screenshotPath;
+    int screenshotFrame = 0;
+};
+
+}  // namespace engine
