@@ -60,9 +60,9 @@ SDL_Surface* drawSurface(std::string_view text, const TextStyle& style) {
 
 }  // namespace
 
-TextRenderer::~TextRenderer() {
-    releaseTextures(nullptr);
-}
+// The textures are not destroyed here: their renderer may be gone already, and SDL_DestroyRenderer
+// frees whatever is left of them.
+TextRenderer::~TextRenderer() = default;
 
 TextRenderer* TextRenderer::instance() {
     Runtime* runtime = Runtime::current();

@@ -25,7 +25,8 @@ class FontLibrary;
 // For the SDL backend:
 //   TextTexture t = TextRenderer::instance()->render(renderer, "Score 100", style);
 //   SDL_RenderCopyEx(renderer, t.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
-// Textures belong to the cache: call releaseTextures(renderer) before SDL_DestroyRenderer.
+// Textures belong to the cache: call releaseTextures(renderer) before SDL_DestroyRenderer (the
+// renderer's own destruction frees any left when the runtime goes first).
 class TextRenderer {
 public:
     static constexpr std::size_t kDefaultCapacity = 256;
