@@ -136,6 +136,19 @@ void Canvas2D::fillShape(const Distance& distance, Vector2 boxMin, Vector2 boxMa
     }
 }
 
+void Canvas2D::drawPicture(const Picture& picture, int x, int y, float opacity) {
+    const float o = std::isfinite(opacity) ? std::clamp(opacity, 0.0f, 1.0f) : 0.0f;
+    const int x0 = std::max(0, -x);
+    const int y0 = std::max(0, -y);
+    const int x1 = std::min(picture.width(), mTarget.width() - x);
+    const int y1 = std::min(picture.height(), mTarget.height() - y);
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            blend(x + px, y + py, picture.pixel(px, py), o);
+        }
+    }
+}
+
 void Canvas2D::fillCircle(Vector2 centre, float radius, const Paint& paint) {
     fillShape(
         [=](float x, float y) {

@@ -39,6 +39,10 @@ public:
     // Round caps.
     void line(Vector2 from, Vector2 to, float width, const Paint& paint);
 
+    // Another picture blended over this one with its top left at (x, y), its alpha times opacity;
+    // no shadow.
+    void drawPicture(const Picture& picture, int x, int y, float opacity = 1.0f);
+
     // Any shape, within the box (minimum and maximum corners; pixels outside are left alone).
     void fillShape(const Distance& distance, Vector2 boxMin, Vector2 boxMax, const Paint& paint);
 

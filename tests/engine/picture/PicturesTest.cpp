@@ -140,6 +140,18 @@ TEST(Canvas2DTest, BlendingGradientAndShadow) {
     EXPECT_EQ(s.pixel(15, 15), Color32(255, 255, 0, 255));
 }
 
+TEST(Canvas2DTest, DrawPictureClipsAndBlends) {
+    Picture stamp(4, 4);
+    stamp.fill({255, 0, 0, 255});
+    Picture p(6, 6);
+    p.fill({0, 0, 255, 255});
+    Canvas2D canvas(p);
+    canvas.drawPicture(stamp, 4, -2, 0.5f);
+    EXPECT_EQ(p.pixel(3, 0), Color32(0, 0, 255, 255));
+    EXPECT_NEAR(p.pixel(5, 1).r, 128, 1);
+    EXPECT_EQ(p.pixel(5, 2), Color32(0, 0, 255, 255));
+}
+
 TEST(Canvas2DTest, PolygonAndLineCover) {
     Picture p(20, 20);
     Canvas2D canvas(p);
