@@ -13,7 +13,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FramePoint.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/sdl/audio/Synth.h"
 
 namespace engine {
@@ -21,6 +20,8 @@ namespace engine {
 namespace {
 
 constexpr int kRate = Synth::kSampleRate;
+// A sound found playing further in than this (its source seen late) is left silent.
+constexpr double kLateStartSeconds = 0.25;
 
 // The clip's samples as interleaved stereo at the mixer's rate (linear resampling).
 std::vector<float> stereoAtRate(const AudioClip& clip) {
@@ -116,7 +117,9 @@ int SdlAudio::start(const std::shared_ptr<AudioClip>& clip, bool loop) {
     if (chunk == nullptr) {
         return -1;
     }
-    return Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    mStarts += channel >= 0 ? 1 : 0;
+    return channel;
 }
 
 void SdlAudio::halt(int& channel) {
@@ -126,8 +129,29 @@ void SdlAudio::halt(int& channel) {
     }
 }
 
+bool SdlAudio::replayed(const Track& track, const AudioSource& source, double position, double now) {
+    const AudioClip* clip = source.clip().get();
+    const double length = clip != nullptr ? static_cast<double>(clip->length()) : 0.0;
+    const double elapsed = std::max(0.0, now - track.seenAt);
+    const double advance = elapsed * std::fabs(static_cast<double>(source.pitch()));
+    // While paused at the last look the sound may have resumed at any moment since.
+    const double least = track.paused ? 0.0 : advance;
+    constexpr double kSlack = 2e-3;
+    if (!source.loop()) {
+        const double expected = std::min(track.position + least, length);
+        const double most = std::min(track.position + advance, length);
+        return position + kSlack < expected || position > most + kSlack;
+    }
+    if (length <= 0.0 || advance >= length) {
+        return false;
+    }
+    const double moved = std::fmod(position - track.position + 2.0 * length, length);
+    return moved + kSlack < least || moved > advance + kSlack;
+}
+
 void SdlAudio::updateTrack(Track& track, AudioSource& source, float master) {
-    const double now = Time::realtimeSinceStartup();
+    const Runtime* runtime = Runtime::current();
+    const double now = runtime != nullptr ? runtime->clock().unscaledTime() : 0.0;
     const float volume = source.effectiveVolume() * master;
     const std::shared_ptr<AudioClip>& clip = source.clip();
     const bool playing = source.isPlaying();
@@ -138,24 +162,32 @@ void SdlAudio::updateTrack(Track& track, AudioSource& source, float master) {
         halt(track.channel);
         track.clip = clip.get();
         track.paused = false;
+        track.seen = false;
     }
-    // play() again from the start while the clip still sounds.
-    if (playing && track.channel >= 0 && !source.loop() && position + 1e-4 < track.lastPosition) {
-        halt(track.channel);
-    }
-    if (playing && track.channel < 0 && position < 1e-3 + Time::unscaledDeltaTime()) {
-        track.channel = start(clip, source.loop());
-    }
-    if (track.channel >= 0) {
-        Mix_Volume(track.channel, mixVolume(volume));
-        if (paused && !track.paused) {
-            Mix_Pause(track.channel);
-        } else if (!paused && track.paused) {
+    if (playing) {
+        if (!track.seen || replayed(track, source, position, now)) {
+            // A new play() (or a first look at a playing source): from the start, unless it is well
+            // into a clip that does not loop.
+            halt(track.channel);
+            if (source.loop() || position < kLateStartSeconds) {
+                track.channel = start(clip, source.loop());
+            }
+        } else if (track.paused && track.channel >= 0) {
             Mix_Resume(track.channel);
         }
+        track.paused = false;
+    } else if (paused && !track.paused) {
+        if (track.channel >= 0) {
+            Mix_Pause(track.channel);
+        }
+        track.paused = true;
     }
-    track.paused = paused;
-    track.lastPosition = position;
+    track.seen = playing || paused;
+    track.position = position;
+    track.seenAt = now;
+    if (track.channel >= 0) {
+        Mix_Volume(track.channel, mixVolume(volume));
+    }
 
     // One-shots: as many channels per clip as the source has one-shots of it; the surplus (those
     // that should have ended first) are halted.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     void update();
     // Mixer channels sounding for the sources.
     int playingVoices() const;
+    // Sounds started on mixer channels since the start.
+    std::uint64_t startCount() const { return mStarts; }
     // The source's own clip is sounding on a channel.
     bool isSounding(const AudioSource& source) const;
 
@@ -51,7 +54,10 @@ private:
         Ref<AudioSource> source;
         const AudioClip* clip = nullptr;
         int channel = -1;
-        double lastPosition = 0.0;
+        // At the last look: the source was playing or paused, its position, and when.
+        bool seen = false;
+        double position = 0.0;
+        double seenAt = 0.0;
         bool paused = false;
         std::vector<OneShot> oneShots;
     };
@@ -60,9 +66,12 @@ private:
     int start(const std::shared_ptr<AudioClip>& clip, bool loop);
     void halt(int& channel);
     void updateTrack(Track& track, AudioSource& source, float master);
+    // The position is not where the last look lets it be: the source was played again (or moved).
+    static bool replayed(const Track& track, const AudioSource& source, double position, double now);
     void dropUnusedChunks();
 
     bool mOpen = false;
+    std::uint64_t mStarts = 0;
     std::map<const AudioSource*, Track> mTracks;
     std::map<const AudioClip*, Chunk> mChunks;
 };

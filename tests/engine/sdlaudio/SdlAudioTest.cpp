@@ -91,6 +91,32 @@ TEST_F(SdlAudioTest, LoopingSourceGoesOnUntilStopped) {
     EXPECT_FALSE(audio->isSounding(*s));
 }
 
+TEST_F(SdlAudioTest, PlayAgainRestartsWhilePauseAndLoopingDoNot) {
+    AudioSource* s = source(beep(1.0f), false);
+    s->play();
+    runtime->step();
+    s->play();  // the next frame: the sound starts over
+    runtime->step();
+    EXPECT_EQ(audio->startCount(), 2u);
+    runtime->step(2);
+    s->pause();
+    runtime->step(3);
+    s->unPause();
+    runtime->step();
+    EXPECT_EQ(audio->startCount(), 2u);
+    EXPECT_TRUE(audio->isSounding(*s));
+    s->pause();
+    runtime->step();
+    s->play();  // during a pause: from the start
+    runtime->step();
+    EXPECT_EQ(audio->startCount(), 3u);
+
+    AudioSource* music = source(beep(0.25f), true);
+    music->play();
+    runtime->step(12);  // wraps several times
+    EXPECT_EQ(audio->startCount(), 4u);
+}
+
 TEST_F(SdlAudioTest, DisabledSourceAndOneShotsFollowTheState) {
     AudioSource* s = source(beep(5.0f), false);
     s->play();
