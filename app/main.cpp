@@ -1,8 +1,63 @@
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "Version.h"
+#include "app/DemoScene.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlBackend.h"
 
-int main() {
+int main(int argc, char** argv) {
     std::printf("%s %s\n", RLR_NAME, RLR_VERSION);
+    std::fflush(stdout);
+    const engine::CommandLine line = engine::CommandLine::parse(argc, argv);
+    if (!line.ok()) {
+        for (const std::string& error : line.errors()) {
+            std::fprintf(stderr, "redlightrun: %s\n", error.c_str());
+        }
+        std::fprintf(stderr, "%s\n", engine::CommandLine::usage());
+        return 2;
+    }
+    const int frames = line.frames().value_or(1);
+    const bool counted = line.frames().has_value() || line.screenshot().has_value();
+
+    engine::RuntimeOptions options;
+    if (line.dataDir()) {
+        options.dataDir = *line.dataDir();
+    }
+    options.seed = line.seed();
+    engine::SdlBackend* sdl = nullptr;
+    if (!line.isHeadless()) {
+        engine::SdlOptions window;
+        window.fullscreen = line.isFullscreen();
+        options.backend = engine::Backend::SDL;
+        options.backendFactory = [window, &sdl] {
+            auto backend = std::make_unique<engine::SdlBackend>(window);
+            sdl = backend.get();
+            return std::unique_ptr<engine::IBackend>(std::move(backend));
+        };
+    }
+    engine::Runtime runtime(options);
+    runtime.setTargetFrameRate(60);
+    // Until the game's scene exists, every start shows the demo (--demo asks for it by name).
+    buildDemoScene();
+
+    if (sdl != nullptr && line.screenshot()) {
+        runtime.step(frames - 1);
+        sdl->requestScreenshot(*line.screenshot());
+        runtime.step(1);
+        return sdl->screenshotWritten() ? 0 : 1;
+    } else if (counted || line.isHeadless()) {
+        runtime.step(frames);
+        if (line.screenshot() && !engine::renderSceneToPng(*line.screenshot(), engine::Screen::width(),
+                                                           engine::Screen::height())) {
+            return 1;
+        }
+    } else {
+        return runtime.run();
+    }
     return 0;
 }

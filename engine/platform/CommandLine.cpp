@@ -31,7 +31,8 @@ std::optional<std::uint64_t> parseSeed(std::string_view pText) {
 }  // namespace
 
 const char* CommandLine::usage() {
-    return "usage: redlightrun [--data-dir DIR] [--seed N] [--play] [--fullscreen]";
+    return "usage: redlightrun [--data-dir DIR] [--seed N] [--play] [--fullscreen] [--headless] [--demo] "
+           "[--frames N] [--screenshot FILE]";
 }
 
 void CommandLine::error(const std::string& pMessage) {
@@ -59,7 +60,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& pArguments) {
         if (isOption && equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         }
-        const bool takesValue = name == "--data-dir" || name == "--seed";
+        const bool takesValue =
+            name == "--data-dir" || name == "--seed" || name == "--frames" || name == "--screenshot";
         if (takesValue && !value) {
             // The next argument, unless it is another option.
             if (i + 1 < pArguments.size() && !pArguments[i + 1].starts_with("--")) {
@@ -82,13 +84,30 @@ CommandLine CommandLine::parse(const std::vector<std::string>& pArguments) {
                 line.error("--seed needs a whole number from 0 to 18446744073709551615, got " +
                            shown(*value));
             }
-        } else if (name == "--play" || name == "--fullscreen") {
+        } else if (name == "--frames") {
+            const std::optional<std::uint64_t> frames = parseSeed(*value);
+            if (frames && *frames >= 1 && *frames <= 1000000) {
+                line.mFrames = static_cast<int>(*frames);
+            } else {
+                line.error("--frames needs a whole number from 1 to 1000000, got " + shown(*value));
+            }
+        } else if (name == "--screenshot") {
+            if (value->empty() || value->find('\0') != std::string_view::npos) {
+                line.error("--screenshot needs a file name, got " + shown(*value));
+            } else {
+                line.mScreenshot = std::filesystem::path(std::string(*value));
+            }
+        } else if (name == "--play" || name == "--fullscreen" || name == "--headless" || name == "--demo") {
             if (value) {
                 line.error(std::string(name) + " takes no value, got " + shown(argument));
             } else if (name == "--play") {
                 line.mIsPlay = true;
-            } else {
+            } else if (name == "--fullscreen") {
                 line.mIsFullscreen = true;
+            } else if (name == "--headless") {
+                line.mIsHeadless = true;
+            } else {
+                line.mIsDemo = true;
             }
         } else if (isOption || argument.starts_with("-")) {
             line.error("unknown option " + shown(name));

@@ -13,6 +13,10 @@ namespace engine {
 //   --seed N         seed of the shared random source, a whole number from 0 to 2^64 - 1
 //   --play           start a run at once
 //   --fullscreen     open the window full screen
+//   --headless       run without a window (no drawing, no sound, fixed frame time)
+//   --demo           show the engine's demo scene
+//   --frames N       run N frames (1 to 1000000), then quit
+//   --screenshot FILE  write the last frame as a PNG (after --frames frames, 1 by default)
 // Unknown options, stray arguments and bad values each give one error line in errors(); the options
 // that were understood are kept.
 class CommandLine {
@@ -26,6 +30,10 @@ public:
     const std::optional<std::uint64_t>& seed() const { return mSeed; }
     bool isPlay() const { return mIsPlay; }
     bool isFullscreen() const { return mIsFullscreen; }
+    bool isHeadless() const { return mIsHeadless; }
+    bool isDemo() const { return mIsDemo; }
+    const std::optional<int>& frames() const { return mFrames; }
+    const std::optional<std::filesystem::path>& screenshot() const { return mScreenshot; }
 
     bool ok() const { return mErrors.empty(); }
     const std::vector<std::string>& errors() const { return mErrors; }
@@ -38,6 +46,10 @@ private:
     std::optional<std::uint64_t> mSeed;
     bool mIsPlay = false;
     bool mIsFullscreen = false;
+    bool mIsHeadless = false;
+    bool mIsDemo = false;
+    std::optional<int> mFrames;
+    std::optional<std::filesystem::path> mScreenshot;
     std::vector<std::string> mErrors;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -16,7 +17,12 @@ void GeometryBatch::addQuad(SDL_Texture* texture, const QuadVertex (&corners)[4]
         mTexture = texture;
     }
     const int base = static_cast<int>(mVertices.size());
-    mVertices.insert(mVertices.end(), corners, corners + 4);
+    // SDL refuses a whole batch for one coordinate a rounding step outside 0..1.
+    for (const QuadVertex& corner : corners) {
+        QuadVertex& v = mVertices.emplace_back(corner);
+        v.u = std::clamp(v.u, 0.0f, 1.0f);
+        v.v = std::clamp(v.v, 0.0f, 1.0f);
+    }
     for (int i : {0, 1, 2, 0, 2, 3}) {
         mIndices.push_back(base + i);
     }

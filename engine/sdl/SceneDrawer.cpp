@@ -27,6 +27,11 @@ namespace {
 
 constexpr int kMaxTiles = 32;
 
+SceneDrawer::TextStyleHook& textStyleHook() {
+    static SceneDrawer::TextStyleHook hook;
+    return hook;
+}
+
 QuadVertex vertex(Vector2 at, const Color32& c, float u, float v) {
     QuadVertex q;
     q.x = at.x;
@@ -78,6 +83,10 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
     : mRenderer(renderer), mTextures(renderer), mBatch(renderer) {}
 
 SceneDrawer::~SceneDrawer() = default;
+
+void SceneDrawer::setTextStyleHook(TextStyleHook hook) {
+    textStyleHook() = std::move(hook);
+}
 
 SceneDrawer::Stats SceneDrawer::draw(int screenWidth, int screenHeight) {
     (void)screenWidth;
@@ -202,8 +211,8 @@ void SceneDrawer::drawItem(const Item& item, const Projector& p) {
         style.font = text->font();
         style.size = std::clamp(static_cast<int>(std::lround(text->em() * ppu)), 4, 256);
         style.alignment = text->alignment();
-        if (mTextStyleHook) {
-            mTextStyleHook(*text, style);
+        if (const TextStyleHook& hook = textStyleHook()) {
+            hook(*text, style);
         }
         TextRenderer* texts = TextRenderer::instance();
         const TextTexture tt =

@@ -38,7 +38,8 @@ public:
 
     Stats draw(int screenWidth, int screenHeight);
     TextureCache& textures() { return mTextures; }
-    void setTextStyleHook(TextStyleHook hook) { mTextStyleHook = std::move(hook); }
+    // Process-wide: every drawer (window and headless screenshots) uses it; empty for none.
+    static void setTextStyleHook(TextStyleHook hook);
 
 private:
     struct Item;
@@ -51,7 +52,6 @@ private:
     SDL_Renderer* mRenderer;
     TextureCache mTextures;
     GeometryBatch mBatch;
-    TextStyleHook mTextStyleHook;
     std::vector<Item> mItems;
     Stats mStats;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/text/TextMeasurer.h"
 #include "engine/sdl/text/TextRenderer.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ bool renderSceneToPng(const std::filesystem::path& path, int width, int height) 
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    installTextMeasurer();
     bool ok = false;
     {
         SceneDrawer drawer(renderer);

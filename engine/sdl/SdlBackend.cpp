@@ -257,7 +257,7 @@ void SdlBackend::present(Runtime& runtime) {
         return;
     }
     if (!mScreenshotPending.empty()) {
-        saveScreenshot(mRenderer, mScreenshotPending);
+        mScreenshotWritten = saveScreenshot(mRenderer, mScreenshotPending);
         mScreenshotPending.clear();
     }
     SDL_RenderPresent(mRenderer);

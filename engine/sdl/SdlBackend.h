@@ -44,6 +44,8 @@ public:
     const PixelRect& gameRect() const { return mGameRect; }
     // Writes the output's pixels (bars included) as a PNG at the next present, before it shows.
     void requestScreenshot(std::filesystem::path path) { mScreenshotPending = std::move(path); }
+    // Whether the last screenshot taken was written.
+    bool screenshotWritten() const { return mScreenshotWritten; }
 
 private:
     void layout();
@@ -66,6 +68,7 @@ private:
     double mNextFrame = 0.0;
     int mFrames = 0;
     std::filesystem::path mScreenshotPending;
+    bool mScreenshotWritten = false;
 };
 
 // The factory for RuntimeOptions::backendFactory.
