@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/SceneNode.h"
 #include "engine/core/Transform.h"
@@ -93,6 +94,7 @@ SceneDrawer::Stats SceneDrawer::draw(int screenWidth, int screenHeight) {
     mStats = Stats{};
     mBatch.resetStats();
     const std::vector<Camera*> cameras = Camera::allCameras();
+    gatherEffects();
     for (const Camera* camera : cameras) {
         drawCamera(*camera, cameras.size() == 1, screenHeight);
     }
@@ -300,10 +302,29 @@ void SceneDrawer::drawItem(const Item& item, const Projector& p) {
     }
 }
 
+void SceneDrawer::gatherEffects() {
+    // Particles and lights are not renderers: found on the active nodes in one walk (both classes
+    // are final, so the exact type tells them), drawn over the renderers.
+    mSystems.clear();
+    mLights.clear();
+    for (SceneNode* node : SceneNode::allNodes(false)) {
+        for (std::size_t i = 0, n = node->componentCount(); i < n; ++i) {
+            Component* c = node->component(i);
+            if (c == nullptr) {
+                continue;
+            }
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(ParticleSystem)) {
+                mSystems.push_back(static_cast<ParticleSystem*>(c));
+            } else if (type == typeid(Light)) {
+                mLights.push_back(static_cast<Light*>(c));
+            }
+        }
+    }
+}
+
 void SceneDrawer::drawEffects(const Camera& camera, const Projector& p) {
-    // Particles and lights are not renderers: found on the live nodes, drawn over the renderers.
-    const std::vector<ParticleSystem*> systems = SceneNode::findObjectsOfType<ParticleSystem>();
-    for (const ParticleSystem* system : systems) {
+    for (const ParticleSystem* system : mSystems) {
         if (!camera.drawsLayer(system->node().layer())) {
             continue;
         }
@@ -322,8 +343,7 @@ void SceneDrawer::drawEffects(const Camera& camera, const Projector& p) {
             mBatch.addQuad(mTextures.dot().texture, q);
         }
     }
-    const std::vector<Light*> lights = SceneNode::findObjectsOfType<Light>();
-    for (const Light* light : lights) {
+    for (const Light* light : mLights) {
         if (!light->isActiveAndEnabled() || light->type() == LightType::Directional ||
             !camera.drawsLayer(light->node().layer())) {
             continue;

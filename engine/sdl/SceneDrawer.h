@@ -12,6 +12,8 @@ struct SDL_Renderer;
 namespace engine {
 
 class Camera;
+class Light;
+class ParticleSystem;
 class TextMesh;
 struct TextStyle;
 
@@ -47,12 +49,15 @@ private:
 
     void drawCamera(const Camera& camera, bool onlyCamera, int screenHeight);
     void drawItem(const Item& item, const Projector& p);
+    void gatherEffects();
     void drawEffects(const Camera& camera, const Projector& p);
 
     SDL_Renderer* mRenderer;
     TextureCache mTextures;
     GeometryBatch mBatch;
     std::vector<Item> mItems;
+    std::vector<ParticleSystem*> mSystems;
+    std::vector<Light*> mLights;
     Stats mStats;
 };
 
