@@ -4,10 +4,13 @@
 #include "engine/math/Quaternion.h"
 #include "engine/picture/Picture.h"
 #include "engine/picture/Pictures.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMesh.h"
 #include "tests/engine/sdl/SdlFixture.h"
 
 namespace engine::test {
@@ -171,7 +174,49 @@ TEST_F(SceneDrawerTest, MeshTextureRepeatsAndScrollsByOffset) {
     EXPECT_TRUE(near(pixelAt(Vector3(-0.5f, 0.0f, 0.0f)), kBlue, 8));
     EXPECT_TRUE(near(pixelAt(Vector3(0.5f, 0.0f, 0.0f)), kRed, 8));
     EXPECT_TRUE(near(pixelAt(Vector3(1.5f, 0.0f, 0.0f)), kBlue, 8));
+    // Coordinates a rounding step below 0 must not lose the whole batch.
+    material->setMainTextureOffset(Vector2(0.0f, 0.000049f));
+    material->setMainTextureScale(Vector2(2.0f, 5.5f));
+    mRuntime.step(1);
+    EXPECT_TRUE(near(pixelAt(Vector3(-1.5f, 0.0f, 0.0f)), kRed, 8));
     Pictures::registerGenerator("Test/Halves", nullptr);
+}
+
+TEST_F(SceneDrawerTest, ParticlesGlowsAndTextAreDrawn) {
+    SceneNode* sparks = SceneNode::create("Sparks");
+    sparks->transform().setPosition(Vector3(-2.0f, 3.0f, 0.0f));
+    auto* particles = sparks->addComponent<ParticleSystem>();
+    particles->setEmissionRate(0.0f);
+    particles->setStartSpeed(0.0f);
+    particles->setStartColor(Color::green());
+    particles->emit(20);
+    SceneNode* lamp = SceneNode::create("Lamp");
+    lamp->transform().setPosition(Vector3(2.0f, 3.0f, 0.0f));
+    auto* light = lamp->addComponent<Light>();
+    light->setColor(Color::red());
+    light->setRange(1.0f);
+    SceneNode* label = SceneNode::create("Label");
+    label->transform().setPosition(Vector3(0.0f, -2.0f, 0.0f));
+    auto* text = label->addComponent<TextMesh>();
+    text->setText("HH");
+    text->setFontSize(10);
+    text->setAnchor(TextAnchor::MiddleCenter);
+    label->addComponent<MeshRenderer>();
+    mRuntime.step(1);
+    EXPECT_TRUE(near(pixelAt(Vector3(-2.0f, 3.0f, 0.0f)), Color32(0, 255, 0, 255), 12));
+    const Color32 glow = pixelAt(Vector3(2.0f, 3.0f, 0.0f));
+    EXPECT_GT(glow.r, 200);
+    EXPECT_LT(glow.g, 20);
+    EXPECT_TRUE(near(pixelAt(Vector3(2.0f, 1.5f, 0.0f)), kBlack));  // beyond its range
+    // Some of the text's box is lit, and nothing beside it.
+    int lit = 0;
+    for (int x = 20; x < 80; ++x) {
+        for (int y = 130; y < 150; ++y) {
+            lit += pixel(x, y).r > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 20);
+    EXPECT_TRUE(near(pixelAt(Vector3(0.0f, -3.5f, 0.0f)), kBlack));
 }
 
 }  // namespace
