@@ -38,6 +38,10 @@ SdlBackend::SdlBackend(SdlOptions options) : mOptions(std::move(options)) {
         mOptions.width = 540;
         mOptions.height = 960;
     }
+    if (mOptions.windowWidth < 1 || mOptions.windowHeight < 1) {
+        mOptions.windowWidth = mOptions.width;
+        mOptions.windowHeight = mOptions.height;
+    }
     mOffscreen = mOptions.offscreen || noDisplay();
 }
 
@@ -76,7 +80,7 @@ void SdlBackend::attach(Runtime& runtime) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
         mWindow = SDL_CreateWindow(mOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   mOptions.width, mOptions.height, flags);
+                                   mOptions.windowWidth, mOptions.windowHeight, flags);
         if (mWindow != nullptr) {
             const Uint32 vsync = mOptions.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
             mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -98,8 +102,8 @@ void SdlBackend::attach(Runtime& runtime) {
         }
     }
     if (mOffscreen) {
-        mSurface =
-            SDL_CreateRGBSurfaceWithFormat(0, mOptions.width, mOptions.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        mSurface = SDL_CreateRGBSurfaceWithFormat(0, mOptions.windowWidth, mOptions.windowHeight, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
         mRenderer = mSurface != nullptr ? SDL_CreateSoftwareRenderer(mSurface) : nullptr;
         if (mRenderer == nullptr) {
             Debug::logError(std::string("SdlBackend: no software renderer: ") + SDL_GetError());
@@ -131,11 +135,11 @@ double SdlBackend::nowSeconds() const {
 }
 
 void SdlBackend::layout() {
-    int w = mOptions.width;
-    int h = mOptions.height;
+    int w = mOptions.windowWidth;
+    int h = mOptions.windowHeight;
     if (mRenderer != nullptr && SDL_GetRendererOutputSize(mRenderer, &w, &h) != 0) {
-        w = mOptions.width;
-        h = mOptions.height;
+        w = mOptions.windowWidth;
+        h = mOptions.windowHeight;
     }
     mOutputWidth = w;
     mOutputHeight = h;
@@ -144,13 +148,29 @@ void SdlBackend::layout() {
         (Screen::width() != mGameRect.w || Screen::height() != mGameRect.h)) {
         Screen::setResolution(mGameRect.w, mGameRect.h);
     }
+    // Density in real pixels: the display's, times the pixels per window point on HiDPI.
+    float dpi = 0.0f;
+    if (mWindow != nullptr &&
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(mWindow), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
+        int ww = 0;
+        int wh = 0;
+        SDL_GetWindowSize(mWindow, &ww, &wh);
+        Screen::setDpi(ww > 0 ? dpi * static_cast<float>(w) / static_cast<float>(ww) : dpi);
+    }
 }
 
 void SdlBackend::pace(const Runtime& runtime) {
     const int fps = runtime.targetFrameRate();
-    // Vsync paces a window already unless a rate is asked for; offscreen frames run free.
+    // Offscreen frames run free; vsync paces a window already unless a lower rate is asked for.
     if (fps <= 0 || mOffscreen) {
         return;
+    }
+    if (mVsync && mWindow != nullptr) {
+        SDL_DisplayMode mode;
+        if (SDL_GetWindowDisplayMode(mWindow, &mode) == 0 &&
+            (mode.refresh_rate == 0 || fps >= mode.refresh_rate - 1)) {
+            return;
+        }
     }
     const double period = 1.0 / fps;
     mNextFrame += period;

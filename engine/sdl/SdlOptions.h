@@ -13,6 +13,10 @@ struct SdlOptions {
     std::string title = "Red Light Run";
     int width = 540;
     int height = 960;
+    // The window's (or the offscreen surface's) size when it differs from the game's shape; 0 for
+    // the game's size.
+    int windowWidth = 0;
+    int windowHeight = 0;
     // Full screen at the desktop's resolution.
     bool fullscreen = false;
     bool vsync = true;

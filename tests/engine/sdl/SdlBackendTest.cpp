@@ -35,6 +35,31 @@ TEST(LetterboxTest, KeepsTheGameShapeWithBars) {
     }
 }
 
+class WideWindowTest : public SdlFixture {
+protected:
+    static SdlOptions wide() {
+        SdlOptions o;
+        o.windowWidth = 300;
+        o.windowHeight = 200;
+        return o;
+    }
+    WideWindowTest() : SdlFixture(wide()) {}
+};
+
+TEST_F(WideWindowTest, GameKeepsItsShapeBetweenBars) {
+    mCamera->setBackgroundColor(Color::blue());
+    square(0.0f, 0.0f, Color::red());
+    mRuntime.step(1);
+    EXPECT_EQ(Screen::width(), kWidth);
+    EXPECT_EQ(Screen::height(), kHeight);
+    EXPECT_EQ(backend().gameRect().x, 100);
+    const Color32 bar(0, 0, 0, 255);
+    EXPECT_TRUE(near(pixel(50, 100), bar));
+    EXPECT_TRUE(near(pixel(250, 100), bar));
+    EXPECT_TRUE(near(pixel(105, 5), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(near(pixel(150, 100), Color32(255, 0, 0, 255)));
+}
+
 class ScreenshotTest : public SdlFixture {
 protected:
     static SdlOptions withShot(const std::filesystem::path& path) {

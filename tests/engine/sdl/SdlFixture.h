@@ -65,7 +65,10 @@ protected:
 
     // The pixel drawn at (x, y), origin at the top left.
     Color32 pixel(int x, int y) {
-        Uint32 value = 0;
+        // A read outside the viewport leaves the value alone: read the whole output, and let a
+        // failed read show as a colour no test expects.
+        Uint32 value = 0x00123456;
+        SDL_RenderSetViewport(backend().renderer(), nullptr);
         const SDL_Rect r{x, y, 1, 1};
         SDL_RenderReadPixels(backend().renderer(), &r, SDL_PIXELFORMAT_ABGR8888, &value, 4);
         Color32 c;
