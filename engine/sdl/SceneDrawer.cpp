@@ -126,21 +126,28 @@ void SceneDrawer::drawCamera(const Camera& camera, bool onlyCamera, int screenHe
 
     mItems.clear();
     if (RenderRegistry* registry = RenderRegistry::find()) {
+        std::string lastLayerName = Renderer::kDefaultSortingLayer;
+        int lastLayer = registry->sortingLayerIndex(lastLayerName);
         for (Renderer* renderer : registry->renderers()) {
             if (!renderer->isVisible() || !camera.drawsLayer(renderer->node().layer())) {
                 continue;
             }
             // Visibility was decided against every camera; with several, each checks its own view.
-            const Bounds box = renderer->bounds();
-            if (!onlyCamera && !p.view.intersects(box)) {
+            if (!onlyCamera && !p.view.intersects(renderer->bounds())) {
                 continue;
             }
             Item item;
             item.renderer = renderer;
-            item.sprite = dynamic_cast<SpriteRenderer*>(renderer);
-            item.layer = registry->sortingLayerIndex(renderer->sortingLayerName());
+            item.sprite = typeid(*renderer) == typeid(SpriteRenderer) ? static_cast<SpriteRenderer*>(renderer)
+                                                                      : nullptr;
+            const std::string& layerName = renderer->sortingLayerName();
+            if (layerName != lastLayerName) {
+                lastLayerName = layerName;
+                lastLayer = registry->sortingLayerIndex(layerName);
+            }
+            item.layer = lastLayer;
             item.order = renderer->sortingOrder();
-            item.distance = p.view.toLocal(box.center).z;
+            item.distance = p.view.toLocal(renderer->transform().position()).z;
             mItems.push_back(item);
         }
     }
