@@ -40,6 +40,21 @@ TEST_F(SceneDrawerTest, SpriteLandsWhereTheCameraPutsIt) {
     EXPECT_NEAR(world.y, 2.0f, 0.05f);
 }
 
+TEST_F(SceneDrawerTest, GroundSpritesSeenFromAbove) {
+    // The game's view: the camera high above looking down, sprites laid on the ground.
+    mCamera->transform().setPosition(Vector3(0.0f, 10.0f, 0.0f));
+    mCamera->transform().setRotation(Quaternion::euler(90.0f, 0.0f, 0.0f));
+    SpriteRenderer* s = square(1.0f, 0.0f, Color::red(), 2.0f);
+    s->transform().setRotation(Quaternion::euler(90.0f, 0.0f, 0.0f));
+    mRuntime.step(1);
+    EXPECT_TRUE(s->isVisible());
+    // World x across, z up the screen: pixel column 70, row 60.
+    EXPECT_TRUE(near(pixel(70, 60), kRed));
+    EXPECT_TRUE(near(pixelAt(Vector3(1.4f, 0.0f, 2.4f)), kRed));
+    EXPECT_TRUE(near(pixelAt(Vector3(1.0f, 0.0f, 2.7f)), kBlack));
+    EXPECT_TRUE(near(pixelAt(Vector3(1.0f, 0.0f, -2.0f)), kBlack));
+}
+
 TEST_F(SceneDrawerTest, RotationTurnsTheQuad) {
     SpriteRenderer* s = square(0.0f, 0.0f, Color::red());
     s->transform().setRotation(Quaternion::euler(0.0f, 0.0f, 45.0f));
