@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/sdl/RichText.h"
 #include "engine/sdl/text/TextRenderer.h"
 #include "engine/sdl/text/TextStyle.h"
 
@@ -224,8 +225,10 @@ void SceneDrawer::drawItem(const Item& item, const Projector& p) {
             hook(*text, style);
         }
         TextRenderer* texts = TextRenderer::instance();
+        const bool tagged = text->richText() && text->text().find('<') != std::string::npos;
+        const std::string plain = tagged ? stripRichText(text->text()) : std::string();
         const TextTexture tt =
-            texts != nullptr ? texts->render(mRenderer, text->text(), style) : TextTexture{};
+            texts != nullptr ? texts->render(mRenderer, tagged ? plain : text->text(), style) : TextTexture{};
         if (tt.texture == nullptr) {
             return;
         }
