@@ -8,7 +8,7 @@
 
 #include "Assets/Scripts/CUtility/IO/CFileLogUtil.h"
 #include "Assets/Scripts/CUtility/Lang/CDateTime.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 using Assets::Scripts::CUtility::IO::CFileDateLogUtil;
 using Assets::Scripts::CUtility::IO::CFileLogUtil;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Assets/Scripts/CUtility/Math/CEncodingError.h"
-#include "CUtility/IO/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "Assets/Scripts/CUtility/Lang/CConvert.h"
 #include "Assets/Scripts/CUtility/Mml/CMml2HashReader.h"
-#include "tests/CUtility/IO/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tests/CUtility/Mml/TestData.h"
 
 namespace TF = Assets::Scripts::CUtility::TestFolder;

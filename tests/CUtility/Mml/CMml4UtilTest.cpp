@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Assets/Scripts/CUtility/Mml/CMmlList.h"
-#include "tests/CUtility/IO/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tests/CUtility/Mml/TestData.h"
 
 namespace TF = Assets::Scripts::CUtility::TestFolder;

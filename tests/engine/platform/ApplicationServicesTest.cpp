@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/platform/DeviceIdentifier.h"
 #include "engine/storage/SettingsStore.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 using engine::Environment;
 using engine::UrlOpener;

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/storage/SettingValue.h"
 #include "engine/storage/SettingsStore.h"
 

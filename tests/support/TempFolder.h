@@ -15,7 +15,7 @@ public:
         static std::atomic<int> sCounter{0};
         std::random_device random;
         mPath = std::filesystem::temp_directory_path() /
-                ("rlr-storage-" + std::to_string(::getpid()) + "-" + std::to_string(sCounter++) + "-" +
+                ("rlr-test-" + std::to_string(::getpid()) + "-" + std::to_string(sCounter++) + "-" +
                  std::to_string(random()));
         std::filesystem::create_directories(mPath);
     }
@@ -28,6 +28,21 @@ public:
 
     const std::filesystem::path& path() const { return mPath; }
     std::filesystem::path operator/(const std::string& pName) const { return mPath / pName; }
+    std::string str(const std::string& pRelative) const { return (mPath / pRelative).string(); }
+
+    // The file's bytes; empty when it cannot be read.
+    static std::string read(const std::filesystem::path& pFile) {
+        std::string content;
+        if (std::FILE* file = std::fopen(pFile.c_str(), "rb")) {
+            char buffer[4096];
+            std::size_t got = 0;
+            while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+                content.append(buffer, got);
+            }
+            std::fclose(file);
+        }
+        return content;
+    }
 
     static void write(const std::filesystem::path& pFile, const std::string& pBytes) {
         if (std::FILE* file = std::fopen(pFile.c_str(), "wb")) {
