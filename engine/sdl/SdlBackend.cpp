@@ -76,11 +76,23 @@ void SdlBackend::attach(Runtime& runtime) {
     }
     if (!mOffscreen) {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (mOptions.fullscreen) {
+        int x = SDL_WINDOWPOS_CENTERED;
+        int y = SDL_WINDOWPOS_CENTERED;
+        int width = mOptions.windowWidth;
+        int height = mOptions.windowHeight;
+        SDL_Rect desktop;
+        if (mOptions.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+            // Made at the desktop's place and size, so the window covers the screen even where no
+            // window manager honours the full-screen request.
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+            x = desktop.x;
+            y = desktop.y;
+            width = desktop.w;
+            height = desktop.h;
+        } else if (mOptions.fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
-        mWindow = SDL_CreateWindow(mOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   mOptions.windowWidth, mOptions.windowHeight, flags);
+        mWindow = SDL_CreateWindow(mOptions.title.c_str(), x, y, width, height, flags);
         if (mWindow != nullptr) {
             const Uint32 vsync = mOptions.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
             mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | vsync);
