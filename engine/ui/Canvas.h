@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Cloneable.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// The root of an interface drawn over the screen (screen-space overlay). Canvases are ordered by
+// sortingOrder, the higher on top. Its rectangle is the screen size divided by the scale factor,
+// which a CanvasScaler on the same node gives (1 without one).
+class Canvas : public Behaviour {
+    ENGINE_CLONEABLE(Canvas)
+public:
+    Canvas() = default;
+    Canvas(const Canvas&) = default;
+
+    int sortingOrder() const { return mSortingOrder; }
+    void setSortingOrder(int order) { mSortingOrder = order; }
+    float scaleFactor() const;
+    // The canvas's size in canvas units.
+    Vector2 size() const;
+
+private:
+    int mSortingOrder = 0;
+};
+
+}  // namespace engine

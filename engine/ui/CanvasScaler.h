@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Cloneable.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// Scales its canvas to the screen. ScaleWithScreenSize: the reference resolution is blended in
+// logarithmic space between matching the width (match 0) and the height (match 1);
+// ConstantPixelSize: the fixed scaleFactor.
+class CanvasScaler : public Behaviour {
+    ENGINE_CLONEABLE(CanvasScaler)
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    CanvasScaler() = default;
+    CanvasScaler(const CanvasScaler&) = default;
+
+    ScaleMode uiScaleMode() const { return mMode; }
+    void setUiScaleMode(ScaleMode mode) { mMode = mode; }
+    Vector2 referenceResolution() const { return mReference; }
+    // Components below 1 are refused (nothing changes).
+    void setReferenceResolution(Vector2 size);
+    float matchWidthOrHeight() const { return mMatch; }
+    void setMatchWidthOrHeight(float match);
+    // The factor of ConstantPixelSize; values not positive are refused.
+    void setConstantScaleFactor(float factor);
+
+    // The current factor for the screen's size; always positive.
+    float scaleFactor() const;
+
+private:
+    ScaleMode mMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 mReference{800.0f, 600.0f};
+    float mMatch = 0.0f;
+    float mConstant = 1.0f;
+};
+
+}  // namespace engine
