@@ -1,0 +1,30 @@
+#include "Assets/Scripts/UUtility/Util/USceneManagerUtil.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneNode.h"
+
+namespace Assets::Scripts::UUtility::Util {
+
+engine::SceneNode* USceneManagerUtil::getRootSceneNodeFromScene(const engine::Scene* pScene,
+                                                                std::string_view pSceneNodeName) {
+    if (pScene == nullptr || pScene->name().empty()) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < pScene->rootCount(); ++i) {
+        engine::SceneNode* root = pScene->root(i);
+        if (root != nullptr && root->name() == pSceneNodeName) {
+            return root;
+        }
+    }
+    return nullptr;
+}
+
+void USceneManagerUtil::activeLastScene() {
+    const std::size_t count = engine::SceneManager::sceneCount();
+    if (count > 0) {
+        engine::SceneManager::setActiveScene(engine::SceneManager::sceneAt(count - 1));
+    }
+}
+
+}  // namespace Assets::Scripts::UUtility::Util
