@@ -23,8 +23,8 @@ TEST_F(UColorUtilTest, SpriteChannelsChangeWhileTheOthersStay) {
     EXPECT_EQ(sprite->color(), engine::Color(0.1f, 0.2f, 0.3f, 0.75f));
     UColorUtil::setColor(sprite, 1.0f, 0.5f, 0.0f);
     EXPECT_EQ(sprite->color(), engine::Color(1.0f, 0.5f, 0.0f, 0.75f));
-    UColorUtil::setAlpha(nullptr, 1.0f);
-    UColorUtil::setColor(nullptr, 1.0f, 1.0f, 1.0f);
+    UColorUtil::setAlpha(static_cast<engine::SpriteRenderer*>(nullptr), 1.0f);
+    UColorUtil::setColor(static_cast<engine::SpriteRenderer*>(nullptr), 1.0f, 1.0f, 1.0f);
 
     EXPECT_EQ(UColorUtil::getNewColor(engine::Color(0.1f, 0.2f, 0.3f, 0.4f), 0.0f),
               engine::Color(0.1f, 0.2f, 0.3f, 0.0f));

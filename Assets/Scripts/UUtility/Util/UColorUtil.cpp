@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
 
 namespace Assets::Scripts::UUtility::Util {
 
@@ -17,6 +18,22 @@ void UColorUtil::setColor(engine::SpriteRenderer* pSpriteRenderer, float pFace_R
         pSpriteRenderer->setColor(
             engine::Color(pFace_Red, pFace_Green, pFace_Blue, pSpriteRenderer->color().a));
     }
+}
+
+void UColorUtil::setAlpha(engine::Graphic* pGraphic, float pAlpha) {
+    if (pGraphic != nullptr) {
+        pGraphic->setColor(getNewColor(pGraphic->color(), pAlpha));
+    }
+}
+
+void UColorUtil::setColor(engine::Graphic* pGraphic, float pFace_Red, float pFace_Green, float pFace_Blue) {
+    if (pGraphic != nullptr) {
+        pGraphic->setColor(engine::Color(pFace_Red, pFace_Green, pFace_Blue, pGraphic->color().a));
+    }
+}
+
+void UColorUtil::setColor(engine::Graphic* pGraphic, float pRGB) {
+    setColor(pGraphic, pRGB, pRGB, pRGB);
 }
 
 engine::Color UColorUtil::getNewColor(const engine::Color& pOldColor, float pAlpha) {
