@@ -1,0 +1,255 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputState.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+Ref<EventSystem> sCurrent;
+
+constexpr float kStickThreshold = 0.5f;
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    EventSystem* e = sCurrent.get();
+    return e != nullptr && e->isActiveAndEnabled() ? e : nullptr;
+}
+
+void EventSystem::onEnable() {
+    sCurrent = this;
+    Runtime* runtime = Runtime::current();
+    if (runtime == nullptr || mHooked) {
+        return;
+    }
+    // The input state hooks itself when first made: make it first so this hook runs after it.
+    InputState::instance();
+    Ref<EventSystem> self(this);
+    mHook = runtime->addFrameHook(FramePoint::Input, [self](float) {
+        if (EventSystem* e = self.get(); e != nullptr && e->isActiveAndEnabled()) {
+            e->process();
+        }
+    });
+    mHooked = true;
+}
+
+void EventSystem::onDisable() {
+    if (Runtime* runtime = Runtime::current(); runtime != nullptr && mHooked) {
+        runtime->removeFrameHook(mHook);
+    }
+    mHooked = false;
+    mPressed = false;
+    if (sCurrent == this) {
+        sCurrent.reset();
+    }
+}
+
+std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : SceneNode::findObjectsOfType<Canvas>()) {
+        if (c->isActiveAndEnabled()) {
+            canvases.push_back(c);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
+    std::vector<Graphic*> hits;
+    for (Canvas* c : canvases) {
+        std::vector<Graphic*> graphics = c->getComponentsInChildren<Graphic>();
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            Graphic* g = *it;
+            if (!g->raycastTarget() || !g->isActiveAndEnabled() ||
+                g->node().getComponentInParent<Canvas>(true) != c) {
+                continue;
+            }
+            const RectTransform* r = g->rectTransform();
+            if (r == nullptr || !RectTransform::rectangleContainsScreenPoint(*r, screenPoint) ||
+                !CanvasGroup::effectiveBlocksRaycasts(g->node())) {
+                continue;
+            }
+            hits.push_back(g);
+        }
+    }
+    return hits;
+}
+
+bool EventSystem::isPointerOverGameObject() const {
+    return !raycastAll(mLastPosition).empty();
+}
+
+void EventSystem::process() {
+    InputState* input = InputState::find();
+    if (input == nullptr) {
+        return;
+    }
+    const Vector2 position = input->mousePosition();
+    mLastPosition = position;
+    const bool down = input->getMouseButtonDown(0);
+    if (down) {
+        press(position);
+    } else if (mPressed) {
+        move(position);
+    }
+    if (mPressed && (input->getMouseButtonUp(0) || !input->getMouseButton(0))) {
+        release(position);
+    }
+    navigate();
+}
+
+void EventSystem::press(Vector2 position) {
+    mPointer = PointerEventData{};
+    mPointer.position = mPointer.pressPosition = position;
+    mPointer.eligibleForClick = true;
+    const std::vector<Graphic*> hits = raycastAll(position);
+    SceneNode* hit = hits.empty() ? nullptr : &hits.front()->node();
+    mPointer.rawPointerPress = hit;
+    mPressed = true;
+
+    // A press away from the selection (or on nothing selectable) clears it; the Selectable pressed
+    // selects itself.
+    Selectable* selectable = hit != nullptr ? hit->getComponentInParent<Selectable>() : nullptr;
+    if (selectable == nullptr || &selectable->node() != mSelected.get()) {
+        mSelected.reset();
+    }
+
+    SceneNode* pressNode = findHandler<IPointerDownHandler>(hit);
+    if (pressNode == nullptr) {
+        pressNode = findHandler<IPointerClickHandler>(hit);
+    }
+    mPointer.pointerPress = pressNode;
+    mPointer.pointerDrag = findHandler<IDragHandler>(hit);
+    const PointerEventData event = mPointer;
+    execute<IPointerDownHandler>(pressNode, [&event](IPointerDownHandler& h) { h.onPointerDown(event); });
+}
+
+void EventSystem::move(Vector2 position) {
+    mPointer.delta = position - mPointer.position;
+    mPointer.position = position;
+    SceneNode* drag = mPointer.pointerDrag.get();
+    if (drag == nullptr) {
+        return;
+    }
+    if (!mPointer.dragging && (position - mPointer.pressPosition).magnitude() >= mDragThreshold) {
+        mPointer.dragging = true;
+        const PointerEventData begin = mPointer;
+        execute<IBeginDragHandler>(drag, [&begin](IBeginDragHandler& h) { h.onBeginDrag(begin); });
+        SceneNode* press = mPointer.pointerPress.get();
+        if (press != nullptr && press != drag) {
+            // Dragging something else (a scrolled area) ends the press without a click.
+            const PointerEventData up = mPointer;
+            execute<IPointerUpHandler>(press, [&up](IPointerUpHandler& h) { h.onPointerUp(up); });
+            mPointer.eligibleForClick = false;
+            mPointer.pointerPress.reset();
+        }
+    }
+    if (mPointer.dragging && mPointer.delta.sqrMagnitude() > 0.0f) {
+        const PointerEventData event = mPointer;
+        if (SceneNode* d = mPointer.pointerDrag.get()) {
+            execute<IDragHandler>(d, [&event](IDragHandler& h) { h.onDrag(event); });
+        }
+    }
+}
+
+void EventSystem::release(Vector2 position) {
+    if (position != mPointer.position) {
+        move(position);
+    }
+    mPressed = false;
+    const PointerEventData event = mPointer;
+    SceneNode* press = mPointer.pointerPress.get();
+    execute<IPointerUpHandler>(press, [&event](IPointerUpHandler& h) { h.onPointerUp(event); });
+    const std::vector<Graphic*> hits = raycastAll(position);
+    SceneNode* clickNode = findHandler<IPointerClickHandler>(hits.empty() ? nullptr : &hits.front()->node());
+    if (press != nullptr && mPointer.eligibleForClick && clickNode == mPointer.pointerPress.get()) {
+        execute<IPointerClickHandler>(clickNode,
+                                      [&event](IPointerClickHandler& h) { h.onPointerClick(event); });
+    }
+    if (mPointer.dragging) {
+        if (SceneNode* d = mPointer.pointerDrag.get()) {
+            execute<IEndDragHandler>(d, [&event](IEndDragHandler& h) { h.onEndDrag(event); });
+        }
+    }
+    mPointer = PointerEventData{};
+}
+
+void EventSystem::navigate() {
+    const InputState* input = InputState::find();
+    if (input == nullptr) {
+        return;
+    }
+    Vector2 direction;
+    if (input->getKeyDown(KeyCode::UpArrow)) {
+        direction = Vector2::up();
+    } else if (input->getKeyDown(KeyCode::DownArrow)) {
+        direction = Vector2::down();
+    } else if (input->getKeyDown(KeyCode::LeftArrow)) {
+        direction = Vector2::left();
+    } else if (input->getKeyDown(KeyCode::RightArrow)) {
+        direction = Vector2::right();
+    }
+    bool submit = input->getKeyDown(KeyCode::Return) || input->getKeyDown(KeyCode::KeypadEnter);
+    const std::vector<int> pads = input->controllers();
+    Vector2 stick;
+    if (!pads.empty()) {
+        const int id = pads.front();
+        stick = {input->controllerAxis(id, ControllerAxis::LeftX),
+                 input->controllerAxis(id, ControllerAxis::LeftY)};
+        // The stick moves once each time it crosses the threshold.
+        if (direction == Vector2::zero()) {
+            if (stick.y >= kStickThreshold && mPreviousStick.y < kStickThreshold) {
+                direction = Vector2::up();
+            } else if (stick.y <= -kStickThreshold && mPreviousStick.y > -kStickThreshold) {
+                direction = Vector2::down();
+            } else if (stick.x <= -kStickThreshold && mPreviousStick.x > -kStickThreshold) {
+                direction = Vector2::left();
+            } else if (stick.x >= kStickThreshold && mPreviousStick.x < kStickThreshold) {
+                direction = Vector2::right();
+            } else if (input->controllerButtonDown(id, ControllerButton::DpadUp)) {
+                direction = Vector2::up();
+            } else if (input->controllerButtonDown(id, ControllerButton::DpadDown)) {
+                direction = Vector2::down();
+            } else if (input->controllerButtonDown(id, ControllerButton::DpadLeft)) {
+                direction = Vector2::left();
+            } else if (input->controllerButtonDown(id, ControllerButton::DpadRight)) {
+                direction = Vector2::right();
+            }
+        }
+        submit = submit || input->controllerButtonDown(id, ControllerButton::A);
+    }
+    mPreviousStick = stick;
+
+    if (direction != Vector2::zero()) {
+        SceneNode* selectedNode = mSelected.get();
+        Selectable* from = selectedNode != nullptr ? selectedNode->getComponent<Selectable>() : nullptr;
+        Selectable* next = nullptr;
+        if (from != nullptr && from->isActiveAndEnabled()) {
+            next = from->findSelectable(direction);
+        } else {
+            // Nothing selected: the first control that can be selected.
+            for (Selectable* s : Selectable::allSelectables()) {
+                if (s->isInteractable()) {
+                    next = s;
+                    break;
+                }
+            }
+        }
+        if (next != nullptr) {
+            mSelected = &next->node();
+        }
+    }
+    if (submit) {
+        execute<ISubmitHandler>(mSelected.get(), [](ISubmitHandler& h) { h.onSubmit(); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Cloneable.h"
+#include "engine/core/Event.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+enum class EventTriggerType { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, Submit };
+
+// Callbacks by event type for its node: it takes every pointer event and submit, and raises the
+// entries of that type in order (submit with a default event).
+class EventTrigger : public Behaviour,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public ISubmitHandler {
+    ENGINE_CLONEABLE(EventTrigger)
+public:
+    struct Entry {
+        EventTriggerType eventID = EventTriggerType::PointerClick;
+        Event<const PointerEventData&> callback;
+    };
+
+    EventTrigger() = default;
+    EventTrigger(const EventTrigger&) = default;
+
+    std::deque<Entry>& triggers() { return mTriggers; }
+    // Adds an entry of that type with one listener.
+    void addListener(EventTriggerType type, std::function<void(const PointerEventData&)> listener);
+
+    void onPointerDown(const PointerEventData& event) override {
+        raise(EventTriggerType::PointerDown, event);
+    }
+    void onPointerUp(const PointerEventData& event) override { raise(EventTriggerType::PointerUp, event); }
+    void onPointerClick(const PointerEventData& event) override {
+        raise(EventTriggerType::PointerClick, event);
+    }
+    void onBeginDrag(const PointerEventData& event) override { raise(EventTriggerType::BeginDrag, event); }
+    void onDrag(const PointerEventData& event) override { raise(EventTriggerType::Drag, event); }
+    void onEndDrag(const PointerEventData& event) override { raise(EventTriggerType::EndDrag, event); }
+    void onSubmit() override { raise(EventTriggerType::Submit, PointerEventData{}); }
+
+private:
+    void raise(EventTriggerType type, const PointerEventData& event);
+
+    std::deque<Entry> mTriggers;
+};
+
+}  // namespace engine

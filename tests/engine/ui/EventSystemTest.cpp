@@ -1,0 +1,171 @@
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace engine {
+namespace {
+
+using EventSystemTest = UiFixture;
+
+TEST_F(EventSystemTest, ClickLandsOnTheTopmostControl) {
+    int back = 0;
+    int front = 0;
+    makeButton("Back", 100.0f, 100.0f, back);
+    makeButton("Front", 140.0f, 100.0f, front);  // a later sibling, overlapping
+    click(120.0f, 100.0f);
+    EXPECT_EQ(back, 0);
+    EXPECT_EQ(front, 1);
+    click(60.0f, 100.0f);  // only the back one there
+    EXPECT_EQ(back, 1);
+
+    SceneNode* panel = makePanel("Panel", 120.0f, 100.0f, 300.0f, 300.0f);  // opaque, on top
+    click(120.0f, 100.0f);
+    click(60.0f, 100.0f);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(front, 1);
+    panel->getComponent<Image>()->setRaycastTarget(false);
+    click(120.0f, 100.0f);
+    EXPECT_EQ(front, 2);
+    panel->setActive(false);
+    panel->getComponent<Image>()->setRaycastTarget(true);
+    click(120.0f, 100.0f);
+    EXPECT_EQ(front, 3);
+}
+
+TEST_F(EventSystemTest, HigherCanvasSortingOrderIsOnTop) {
+    int low = 0;
+    int high = 0;
+    makeButton("Main", 200.0f, 200.0f, low);
+    SceneNode* other = makeCanvas("Popup", -1);  // made later, but ordered below
+    makeButton("Popup", 200.0f, 200.0f, high, other);
+    click(200.0f, 200.0f);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 0);
+    other->getComponent<Canvas>()->setSortingOrder(5);
+    click(200.0f, 200.0f);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 1);
+}
+
+TEST_F(EventSystemTest, GroupsHideOrDisableTheirControls) {
+    struct Case {
+        const char* what;
+        bool active;
+        bool interactable;
+        bool blocks;
+        int frontClicks;
+        int backClicks;
+    };
+    const std::vector<Case> cases = {
+        {"plain group", true, true, true, 1, 0},
+        {"inactive group", false, true, true, 0, 1},
+        {"non-interactable group: still covers", true, false, true, 0, 0},
+        {"group that blocks nothing", true, true, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int back = 0;
+        int front = 0;
+        SceneNode* backButton = &makeButton("Back", 300.0f, 500.0f, back)->node();
+        SceneNode* group = makeGroup("Group");
+        auto* g = group->addComponent<CanvasGroup>();
+        Button* frontButton = makeButton("Front", 300.0f, 500.0f, front, group);
+        g->setInteractable(c.interactable);
+        g->setBlocksRaycasts(c.blocks);
+        group->setActive(c.active);
+        click(300.0f, 500.0f);
+        EXPECT_EQ(front, c.frontClicks);
+        EXPECT_EQ(back, c.backClicks);
+        if (!c.interactable) {
+            EXPECT_FALSE(frontButton->isInteractable());
+            EXPECT_EQ(frontButton->targetGraphic()->tint(), frontButton->colors().disabledColor);
+        }
+        Object::destroyImmediate(group);
+        Object::destroyImmediate(backButton);
+    }
+}
+
+TEST_F(EventSystemTest, ClickNeedsDownAndUpOnTheSameControl) {
+    int a = 0;
+    int b = 0;
+    Button* first = makeButton("A", 100.0f, 100.0f, a);
+    makeButton("B", 300.0f, 100.0f, b);
+    input->pointerDown(100.0f, 100.0f);
+    runtime.step();
+    EXPECT_TRUE(first->isPressed());
+    EXPECT_EQ(first->targetGraphic()->tint(), first->colors().pressedColor);
+    input->pointerMove(300.0f, 100.0f);
+    input->pointerUp(300.0f, 100.0f);
+    runtime.step();
+    EXPECT_EQ(a + b, 0);
+    EXPECT_FALSE(first->isPressed());
+    EXPECT_EQ(first->targetGraphic()->tint(), first->colors().normalColor);
+
+    first->setInteractable(false);
+    click(100.0f, 100.0f);
+    EXPECT_EQ(a, 0);
+    // The mouse works as the finger does.
+    first->setInteractable(true);
+    input->mouseDown(0, 100.0f, 100.0f);
+    runtime.step();
+    input->mouseUp(0, 100.0f, 100.0f);
+    runtime.step();
+    EXPECT_EQ(a, 1);
+}
+
+TEST_F(EventSystemTest, SelectedObjectIsTheControlLastPressed) {
+    int a = 0;
+    int b = 0;
+    makeButton("A", 100.0f, 100.0f, a);
+    Button* second = makeButton("B", 300.0f, 100.0f, b);
+    click(100.0f, 100.0f);
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->name(), "A");
+    // A click handler reads the selection of its own press.
+    std::string seen;
+    second->onClick().add([this, &seen] { seen = selected()->name(); });
+    click(300.0f, 100.0f);
+    EXPECT_EQ(seen, "B");
+    click(500.0f, 900.0f);  // on nothing
+    EXPECT_EQ(selected(), nullptr);
+}
+
+TEST_F(EventSystemTest, DragReportsItsPositions) {
+    SceneNode* knob = makePanel("Knob", 200.0f, 200.0f, 80.0f, 80.0f);
+    auto* trigger = knob->addComponent<EventTrigger>();
+    std::vector<std::string> log;
+    auto record = [&log](const char* what) {
+        return [&log, what](const PointerEventData& e) {
+            log.push_back(std::string(what) + " " + e.position.toString() + " " + e.delta.toString());
+        };
+    };
+    trigger->addListener(EventTriggerType::PointerDown, record("down"));
+    trigger->addListener(EventTriggerType::BeginDrag, record("begin"));
+    trigger->addListener(EventTriggerType::Drag, record("drag"));
+    trigger->addListener(EventTriggerType::EndDrag, record("end"));
+    trigger->addListener(EventTriggerType::PointerUp, record("up"));
+    trigger->addListener(EventTriggerType::PointerClick, record("click"));
+
+    input->pointerDown(200.0f, 200.0f);
+    runtime.step();
+    input->pointerMove(204.0f, 200.0f);  // under the threshold
+    runtime.step();
+    input->pointerMove(230.0f, 210.0f);
+    runtime.step();
+    runtime.step();                      // no movement, no drag event
+    input->pointerMove(400.0f, 300.0f);  // off the knob: the drag goes on
+    runtime.step();
+    input->pointerUp(400.0f, 300.0f);
+    runtime.step();
+    const std::vector<std::string> expected = {
+        "down (200.00, 200.00) (0.00, 0.00)",   "begin (230.00, 210.00) (26.00, 10.00)",
+        "drag (230.00, 210.00) (26.00, 10.00)", "drag (400.00, 300.00) (170.00, 90.00)",
+        "up (400.00, 300.00) (0.00, 0.00)",     "end (400.00, 300.00) (0.00, 0.00)",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+}  // namespace
+}  // namespace engine
