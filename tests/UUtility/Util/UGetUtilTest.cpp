@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/UUtility/Util/UCanvasGetUtil.h"
 #include "Assets/Scripts/UUtility/Util/UGetUtil.h"
+#include "Assets/Scripts/UUtility/Util/UI_RootUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneNode.h"
 #include "tests/UUtility/UtilityRuntimeFixture.h"
@@ -11,6 +12,7 @@ namespace {
 
 using Util::UCanvasGetUtil;
 using Util::UGetUtil;
+using Util::UI_RootUtil;
 
 struct Marker : engine::Component {};
 
@@ -89,6 +91,17 @@ TEST_F(UGetUtilTest, RootCanvasLookUpsStartAtTheRootObjectNamedCanvas) {
     EXPECT_EQ(UCanvasGetUtil::getComponentFrom_RootCanvas<Marker>("PanelPause"), nullptr);
     EXPECT_EQ(UCanvasGetUtil::getChildComponentFrom_RootCanvas<Marker>("PanelPause", "ButtonResume"),
               nullptr);
+}
+
+TEST_F(UGetUtilTest, UI_RootLooksUpNothingSinceNoObjectHasTheEmptyName) {
+    engine::SceneNode* unnamed = engine::SceneNode::create("");
+    engine::SceneNode* panel = engine::SceneNode::create("Panel", unnamed);
+    engine::SceneNode::create("Child", panel);
+    EXPECT_EQ(UI_RootUtil::getSceneNodeFromUI_Root("Panel"), nullptr);
+    EXPECT_EQ(UI_RootUtil::getChildSceneNodeFromUI_Root("Panel", "Child"), nullptr);
+    EXPECT_EQ(UI_RootUtil::getComponentFromUI_Root<Marker>("Panel"), nullptr);
+    UI_RootUtil::setIsActiveSceneNodeFromUI_Root("Panel", false);
+    EXPECT_TRUE(panel->activeSelf());
 }
 
 }  // namespace
