@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +45,14 @@ TEST_F(UInterfaceUtilTest, ButtonTextIsTheChildNamedText) {
     EXPECT_EQ(UControlUtil::getText(button), own);
     EXPECT_EQ(UControlUtil::getButtonText(label->node().parent()->parent()), nullptr);
     EXPECT_EQ(UControlUtil::getText(nullptr), nullptr);
+
+    EXPECT_EQ(UControlUtil::getButton(button), nullptr);
+    auto* control = button->addComponent<engine::Button>();
+    EXPECT_EQ(UControlUtil::getButton(button), control);
+    EXPECT_EQ(UControlUtil::getButtonText(control), label);
+    EXPECT_EQ(UControlUtil::getButtonText(static_cast<const engine::Button*>(nullptr)), nullptr);
+    label->node().setName("Label");
+    EXPECT_EQ(UControlUtil::getButtonText(control), nullptr);
 }
 
 TEST_F(UInterfaceUtilTest, PointerAsAPointOfTheRectangle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Button;
 class SceneNode;
 class Text;
 }  // namespace engine
@@ -14,6 +15,9 @@ public:
 
     // The text control of the button object's child named "Text".
     static engine::Text* getButtonText(const engine::SceneNode* pGameButton);
+    static engine::Text* getButtonText(const engine::Button* pButton);
+    // The object's button component.
+    static engine::Button* getButton(const engine::SceneNode* pGameButton);
     // The object's text control.
     static engine::Text* getText(const engine::SceneNode* pSceneNode);
 };
