@@ -45,6 +45,10 @@ TEST_F(USceneManagerUtilTest, RootObjectsOfANamedScene) {
     EXPECT_EQ(USceneManagerUtil::getRootSceneNodeFromScene(scene, "Inner"), nullptr);          // not a root
     EXPECT_EQ(USceneManagerUtil::getRootComponentFromScene<Marker>(scene, "Canvas"), nullptr);
     EXPECT_EQ(USceneManagerUtil::getRootComponentFromScene<Marker>(scene, "Missing"), nullptr);
+    // By kind alone: the second root carries the first one.
+    EXPECT_EQ(USceneManagerUtil::getRootComponentFromScene<Marker>(scene),
+              scene->root(1)->getComponent<Marker>());
+    EXPECT_EQ(USceneManagerUtil::getRootComponentFromScene<Marker>(nullptr), nullptr);
 }
 
 TEST_F(USceneManagerUtilTest, ActiveLastSceneActivatesTheLastLoaded) {

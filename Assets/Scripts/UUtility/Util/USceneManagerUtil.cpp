@@ -20,6 +20,14 @@ engine::SceneNode* USceneManagerUtil::getRootSceneNodeFromScene(const engine::Sc
     return nullptr;
 }
 
+std::size_t USceneManagerUtil::rootCount(const engine::Scene* pScene) {
+    return pScene == nullptr ? 0 : pScene->rootCount();
+}
+
+engine::SceneNode* USceneManagerUtil::rootAt(const engine::Scene* pScene, std::size_t pIndex) {
+    return pScene == nullptr ? nullptr : pScene->root(pIndex);
+}
+
 void USceneManagerUtil::activeLastScene() {
     const std::size_t count = engine::SceneManager::sceneCount();
     if (count > 0) {

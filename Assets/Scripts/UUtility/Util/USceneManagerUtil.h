@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "Assets/Scripts/UUtility/Util/UGetChildUtil.h"
@@ -23,8 +24,23 @@ public:
     static T* getRootComponentFromScene(const engine::Scene* pScene, std::string_view pSceneNodeName) {
         return UGetChildUtil::getComponent<T>(getRootSceneNodeFromScene(pScene, pSceneNodeName));
     }
+    // The first component of the kind on a root object of the scene, roots in order.
+    template <class T>
+    static T* getRootComponentFromScene(const engine::Scene* pScene) {
+        const std::size_t count = rootCount(pScene);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (T* component = UGetChildUtil::getComponent<T>(rootAt(pScene, i))) {
+                return component;
+            }
+        }
+        return nullptr;
+    }
     // Makes the last loaded scene the active one.
     static void activeLastScene();
+
+private:
+    static std::size_t rootCount(const engine::Scene* pScene);
+    static engine::SceneNode* rootAt(const engine::Scene* pScene, std::size_t pIndex);
 };
 
 }  // namespace Assets::Scripts::UUtility::Util
