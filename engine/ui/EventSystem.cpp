@@ -36,7 +36,8 @@ void EventSystem::onEnable() {
     InputState::instance();
     Ref<EventSystem> self(this);
     mHook = runtime->addFrameHook(FramePoint::Input, [self](float) {
-        if (EventSystem* e = self.get(); e != nullptr && e->isActiveAndEnabled()) {
+        // Only the current one acts, so two live event systems never deliver twice.
+        if (EventSystem* e = self.get(); e != nullptr && e == current()) {
             e->process();
         }
     });

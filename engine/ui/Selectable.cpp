@@ -7,6 +7,17 @@
 
 namespace engine {
 
+Selectable::Selectable(const Selectable& other)
+    : Behaviour(other),
+      mInteractable(other.mInteractable),
+      mTargetGraphic(other.mTargetGraphic),
+      mColors(other.mColors) {
+    const Graphic* g = other.mTargetGraphic.get();
+    if (g != nullptr && other.isAttached() && g->isAttached() && &g->node() == &other.node()) {
+        mTargetGraphic.reset();
+    }
+}
+
 void Selectable::setInteractable(bool interactable) {
     mInteractable = interactable;
     if (!interactable) {

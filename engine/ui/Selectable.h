@@ -49,7 +49,8 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable&) = default;
+    // A copy whose original tinted a graphic of its own node finds its own on creation.
+    Selectable(const Selectable& other);
 
     void onCreate() override;
     void onEnable() override;

@@ -16,7 +16,8 @@ class ToggleGroup : public Behaviour {
     ENGINE_CLONEABLE(ToggleGroup)
 public:
     ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup&) = default;
+    // A copy starts with no toggles: they join it as they are made.
+    ToggleGroup(const ToggleGroup& other) : Behaviour(other), mAllowSwitchOff(other.mAllowSwitchOff) {}
 
     bool allowSwitchOff() const { return mAllowSwitchOff; }
     void setAllowSwitchOff(bool allow) { mAllowSwitchOff = allow; }

@@ -169,3 +169,25 @@ TEST_F(EventSystemTest, DragReportsItsPositions) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(EventSystemTest, ClonedControlsTintTheirOwnGraphicAndASecondEventSystemAddsNothing) {
+    int clicks = 0;
+    Button* original = makeButton("Original", 100.0f, 100.0f, clicks);
+    SceneNode* copy = Object::instantiate(&original->node(), canvasNode);
+    ASSERT_NE(copy, nullptr);
+    auto* cloned = copy->getComponent<Button>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->targetGraphic(), copy->getComponent<Image>());
+
+    SceneNode::create("Second")->addComponent<EventSystem>();
+    original->node().setActive(false);
+    click(100.0f, 100.0f);  // the copy keeps the listeners of the original
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(cloned->targetGraphic()->tint(), cloned->colors().normalColor);
+}
+
+}  // namespace
+}  // namespace engine
