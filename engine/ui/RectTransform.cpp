@@ -56,16 +56,75 @@ Rect RectTransform::rect() const {
     return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::localPivotPosition() const {
+Vector2 RectTransform::anchorReference() const {
     const RectTransform* p = parentRect();
     if (p == nullptr) {
-        return mAnchoredPosition;
+        return {};
     }
     const Rect pr = p->rect();
     const Vector2 anchorMinPos = pr.position() + Vector2::scale(pr.size(), mAnchorMin);
     const Vector2 anchorMaxPos = pr.position() + Vector2::scale(pr.size(), mAnchorMax);
-    const Vector2 ref = anchorMinPos + Vector2::scale(anchorMaxPos - anchorMinPos, mPivot);
-    return ref + mAnchoredPosition;
+    return anchorMinPos + Vector2::scale(anchorMaxPos - anchorMinPos, mPivot);
+}
+
+void RectTransform::follow() const {
+    if (!isAttached()) {
+        return;
+    }
+    const Vector2 reference = anchorReference();
+    if (!mFollowing) {
+        // The node's local x, y so far become its anchored position.
+        mFollowing = true;
+        mLastReference = {};
+    }
+    if (reference.x != mLastReference.x || reference.y != mLastReference.y) {
+        Transform& t = transform();
+        const Vector3 p = t.localPosition();
+        t.setLocalPosition({p.x + reference.x - mLastReference.x, p.y + reference.y - mLastReference.y, p.z});
+        mLastReference = reference;
+    }
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    if (!isAttached()) {
+        return {};
+    }
+    follow();
+    const Vector3 p = transform().localPosition();
+    return Vector2(p.x, p.y) - mLastReference;
+}
+
+void RectTransform::setAnchoredPosition(Vector2 v) {
+    if (!isAttached()) {
+        return;
+    }
+    follow();
+    Transform& t = transform();
+    t.setLocalPosition({mLastReference.x + v.x, mLastReference.y + v.y, t.localPosition().z});
+}
+
+void RectTransform::setAnchorMin(Vector2 v) {
+    follow();
+    mAnchorMin = v;
+}
+
+void RectTransform::setAnchorMax(Vector2 v) {
+    follow();
+    mAnchorMax = v;
+}
+
+void RectTransform::setPivot(Vector2 v) {
+    follow();
+    mPivot = v;
+}
+
+Vector2 RectTransform::localPivotPosition() const {
+    if (!isAttached()) {
+        return {};
+    }
+    follow();
+    const Vector3 p = transform().localPosition();
+    return {p.x, p.y};
 }
 
 Rect RectTransform::rectInParent() const {

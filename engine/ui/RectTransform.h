@@ -12,11 +12,14 @@ namespace engine {
 
 class Canvas;
 
-// The interface layout of a node, a component beside its Transform. The node's position in its
-// parent's rectangle comes from the anchors, the pivot and anchoredPosition; the Transform's local
-// rotation (about z) and scale still apply, its local position is not used. A node with a Canvas is
-// the root of the layout: its rectangle is the canvas's. Units are canvas units; screen pixels are
-// canvas units times the canvas's scale factor (screen-space overlay).
+// The interface layout of a node, a component beside its Transform. The Transform's local position
+// (x, y) is the pivot's place relative to the parent's pivot, as in common engines; anchoredPosition
+// is the same place measured from the anchors' reference point, and setting either moves the node.
+// When the reference point moves (new anchors or pivot, a parent or the screen resized) the node
+// follows it on the next read, so anchoredPosition stays. Until the first read or write the node's
+// local x, y count as its anchoredPosition. The local rotation (about z) and scale apply too. A node
+// with a Canvas is the root of the layout: its rectangle is the canvas's. Units are canvas units;
+// screen pixels are canvas units times the canvas's scale factor (screen-space overlay).
 class RectTransform : public Component {
     ENGINE_CLONEABLE(RectTransform)
 public:
@@ -24,13 +27,13 @@ public:
     RectTransform(const RectTransform&) = default;
 
     Vector2 anchorMin() const { return mAnchorMin; }
-    void setAnchorMin(Vector2 v) { mAnchorMin = v; }
+    void setAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return mAnchorMax; }
-    void setAnchorMax(Vector2 v) { mAnchorMax = v; }
+    void setAnchorMax(Vector2 v);
     Vector2 pivot() const { return mPivot; }
-    void setPivot(Vector2 v) { mPivot = v; }
-    Vector2 anchoredPosition() const { return mAnchoredPosition; }
-    void setAnchoredPosition(Vector2 v) { mAnchoredPosition = v; }
+    void setPivot(Vector2 v);
+    Vector2 anchoredPosition() const;
+    void setAnchoredPosition(Vector2 v);
     Vector2 sizeDelta() const { return mSizeDelta; }
     void setSizeDelta(Vector2 v) { mSizeDelta = v; }
 
@@ -57,11 +60,16 @@ public:
 
 private:
     RectTransform* parentRect() const;
+    // The anchors' reference point for the pivot, relative to the parent's pivot.
+    Vector2 anchorReference() const;
+    // Moves the node by the change of the reference point since the last call.
+    void follow() const;
 
     Vector2 mAnchorMin{0.5f, 0.5f};
     Vector2 mAnchorMax{0.5f, 0.5f};
     Vector2 mPivot{0.5f, 0.5f};
-    Vector2 mAnchoredPosition;
+    mutable Vector2 mLastReference;
+    mutable bool mFollowing = false;
     Vector2 mSizeDelta{100.0f, 100.0f};
 };
 

@@ -85,6 +85,24 @@ TEST_F(RectTransformTest, AnchorsPivotAndCorners) {
     EXPECT_EQ(local, Vector2(-10.0f, -5.0f));
 }
 
+TEST_F(RectTransformTest, LocalPositionAndAnchoredPositionMoveTogether) {
+    SceneNode* n = SceneNode::create("Corner", root);
+    auto* r = n->addComponent<RectTransform>();
+    r->setAnchorMin({1.0f, 1.0f});  // the upper right corner
+    r->setAnchorMax({1.0f, 1.0f});
+    r->setAnchoredPosition({-20.0f, -30.0f});
+    EXPECT_EQ(Vector2(n->transform().localPosition()), Vector2(250.0f, 450.0f));
+    n->transform().setLocalPosition({0.0f, 0.0f, 5.0f});  // the canvas's centre
+    EXPECT_EQ(r->anchoredPosition(), Vector2(-270.0f, -480.0f));
+    r->setAnchoredPosition({-20.0f, -30.0f});
+    EXPECT_FLOAT_EQ(n->transform().localPosition().z, 5.0f);
+    Screen::setResolution(1080, 2400);  // the canvas grows to 540 x 1200: the node keeps to its corner
+    EXPECT_EQ(r->anchoredPosition(), Vector2(-20.0f, -30.0f));
+    Vector2 screen;
+    ASSERT_TRUE(r->localToScreen({0.0f, 0.0f}, screen));
+    EXPECT_EQ(screen, Vector2(1040.0f, 2340.0f));
+}
+
 TEST_F(RectTransformTest, NoCanvasMeansNoScreenPoint) {
     SceneNode* loose = SceneNode::create("Loose");
     auto* r = loose->addComponent<RectTransform>();
