@@ -16,10 +16,14 @@ public:
     // The tint a Selectable applies for its state; white by default.
     const Color& tint() const { return mTint; }
     void setTint(const Color& tint) { mTint = tint; }
+    // The opacity of the graphic's renderer (as effects fade it), 0..1, apart from the colour.
+    float rendererAlpha() const { return mRendererAlpha; }
+    void setRendererAlpha(float alpha);
     bool raycastTarget() const { return mRaycastTarget; }
     void setRaycastTarget(bool target) { mRaycastTarget = target; }
 
-    // The colour to draw: colour x tint, alpha times the enclosing CanvasGroups' alpha.
+    // The colour to draw: colour x tint, alpha times the renderer's alpha and the enclosing
+    // CanvasGroups' alpha.
     Color drawColor() const;
     RectTransform* rectTransform() const;
 
@@ -30,6 +34,7 @@ protected:
 private:
     Color mColor = Color::white();
     Color mTint = Color::white();
+    float mRendererAlpha = 1.0f;
     bool mRaycastTarget = true;
 };
 

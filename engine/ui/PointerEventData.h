@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Camera;
+
 // The state of the pointer (mouse button 0 or the first finger) handed to the handlers. Positions
 // are screen pixels, origin at the lower left.
 struct PointerEventData {
@@ -15,6 +17,8 @@ struct PointerEventData {
     Ref<SceneNode> pointerPress;     // the node that took the press (down or click handler)
     Ref<SceneNode> pointerDrag;      // the node that handles dragging
     Ref<SceneNode> rawPointerPress;  // the graphic's node under the press
+    // The camera of the press: null, as every canvas is a screen-space overlay.
+    const Camera* pressEventCamera = nullptr;
     bool dragging = false;
     bool eligibleForClick = false;
 };

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 // The interface layout of a node, a component beside its Transform. The Transform's local position
@@ -56,6 +57,13 @@ public:
 
     static bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                    Vector2& localPoint);
+    // The same; the camera (the press's camera, null for an overlay canvas) is not needed for a
+    // screen-space overlay canvas and is ignored.
+    static bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* camera, Vector2& localPoint) {
+        (void)camera;
+        return screenPointToLocalPointInRectangle(rect, screenPoint, localPoint);
+    }
     static bool rectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
 
 private:

@@ -29,6 +29,9 @@ TEST(CanvasGroupTest, NestedGroupsMultiplyAlphaAndAndTheFlags) {
     image->setColor({1.0f, 0.0f, 0.0f, 0.8f});
     image->setTint({0.5f, 1.0f, 1.0f, 1.0f});
     EXPECT_EQ(image->drawColor(), Color(0.5f, 0.0f, 0.0f, 0.2f));
+    image->setRendererAlpha(0.5f);
+    EXPECT_EQ(image->drawColor(), Color(0.5f, 0.0f, 0.0f, 0.1f));
+    image->setRendererAlpha(1.0f);
     EXPECT_FALSE(CanvasGroup::effectiveInteractable(*leaf));
     EXPECT_TRUE(CanvasGroup::effectiveBlocksRaycasts(*leaf));
 
