@@ -52,6 +52,11 @@ void EventSystem::onDisable() {
     mPressed = false;
     if (sCurrent == this) {
         sCurrent.reset();
+        for (EventSystem* other : SceneNode::findObjectsOfType<EventSystem>()) {
+            if (other != this && other->isActiveAndEnabled()) {
+                sCurrent = other;
+            }
+        }
     }
 }
 

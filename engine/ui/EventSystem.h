@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -19,12 +20,15 @@ class Graphic;
 // top; graphics under a CanvasGroup that does not block raycasts are passed over) and delivers
 // pointer down, up, click and drag (see PointerHandlers.h). Arrow keys, the left stick or the
 // d-pad move the selection between Selectables; Enter or A submits the selected one.
-// The last one enabled is current().
+// The last one enabled is current(); when it is disabled, another enabled one takes over.
 class EventSystem : public Behaviour {
 public:
     static constexpr float kDefaultDragThreshold = 10.0f;
 
     EventSystem() = default;
+    // A copy keeps the settings, not the pointer's state or the selection.
+    EventSystem(const EventSystem& other) : Behaviour(other), mDragThreshold(other.mDragThreshold) {}
+    std::unique_ptr<Component> clone() const override { return std::make_unique<EventSystem>(*this); }
 
     static EventSystem* current();
 

@@ -182,10 +182,15 @@ TEST_F(EventSystemTest, ClonedControlsTintTheirOwnGraphicAndASecondEventSystemAd
     ASSERT_NE(cloned, nullptr);
     EXPECT_EQ(cloned->targetGraphic(), copy->getComponent<Image>());
 
-    SceneNode::create("Second")->addComponent<EventSystem>();
+    EventSystem* first = EventSystem::current();
+    auto* second = SceneNode::create("Second")->addComponent<EventSystem>();
     original->node().setActive(false);
     click(100.0f, 100.0f);  // the copy keeps the listeners of the original
     EXPECT_EQ(clicks, 1);
+    second->setEnabled(false);
+    EXPECT_EQ(EventSystem::current(), first);
+    click(100.0f, 100.0f);
+    EXPECT_EQ(clicks, 2);
     EXPECT_EQ(cloned->targetGraphic()->tint(), cloned->colors().normalColor);
 }
 
