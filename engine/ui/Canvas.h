@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
+
+class Graphic;
 
 // The root of an interface drawn over the screen (screen-space overlay). Canvases are ordered by
 // sortingOrder, the higher on top. Its rectangle is the screen size divided by the scale factor,
@@ -20,6 +24,12 @@ public:
     float scaleFactor() const;
     // The canvas's size in canvas units.
     Vector2 size() const;
+
+    // The active, enabled graphics this canvas draws (not those of a nested canvas), back to front:
+    // tree order, later siblings on top.
+    std::vector<Graphic*> graphicsInDrawOrder() const;
+    // The active, enabled canvases back to front: by sortingOrder, equal ones in tree order.
+    static std::vector<Canvas*> canvasesInDrawOrder();
 
 private:
     int mSortingOrder = 0;

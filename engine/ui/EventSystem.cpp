@@ -1,7 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/Runtime.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
@@ -61,29 +59,18 @@ void EventSystem::onDisable() {
 }
 
 std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : SceneNode::findObjectsOfType<Canvas>()) {
-        if (c->isActiveAndEnabled()) {
-            canvases.push_back(c);
-        }
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
     std::vector<Graphic*> hits;
-    for (Canvas* c : canvases) {
-        std::vector<Graphic*> graphics = c->getComponentsInChildren<Graphic>();
+    const std::vector<Canvas*> canvases = Canvas::canvasesInDrawOrder();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        const std::vector<Graphic*> graphics = (*c)->graphicsInDrawOrder();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = *it;
-            if (!g->raycastTarget() || !g->isActiveAndEnabled() ||
-                g->node().getComponentInParent<Canvas>(true) != c) {
-                continue;
-            }
             const RectTransform* r = g->rectTransform();
-            if (r == nullptr || !RectTransform::rectangleContainsScreenPoint(*r, screenPoint) ||
-                !CanvasGroup::effectiveBlocksRaycasts(g->node())) {
-                continue;
+            if (g->raycastTarget() && r != nullptr &&
+                RectTransform::rectangleContainsScreenPoint(*r, screenPoint) &&
+                CanvasGroup::effectiveBlocksRaycasts(g->node())) {
+                hits.push_back(g);
             }
-            hits.push_back(g);
         }
     }
     return hits;
