@@ -47,6 +47,21 @@ TEST_F(EventSystemTest, HigherCanvasSortingOrderIsOnTop) {
     click(200.0f, 200.0f);
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 1);
+    other->getComponent<Canvas>()->setSortingOrder(0);  // equal: the later one is on top
+    click(200.0f, 200.0f);
+    EXPECT_EQ(high, 2);
+    other->getComponent<Canvas>()->setEnabled(false);
+    click(200.0f, 200.0f);
+    EXPECT_EQ(low, 2);
+}
+
+TEST_F(EventSystemTest, AChildGraphicPressesItsButton) {
+    int clicks = 0;
+    Button* button = makeButton("Play", 270.0f, 480.0f, clicks);
+    makePanel("Icon", 20.0f, 20.0f, 30.0f, 30.0f, &button->node());  // a raycast target inside
+    click(240.0f, 480.0f);                                           // on the icon
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(selected(), &button->node());
 }
 
 TEST_F(EventSystemTest, GroupsHideOrDisableTheirControls) {
