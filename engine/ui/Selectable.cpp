@@ -30,6 +30,12 @@ bool Selectable::isInteractable() const {
     return mInteractable && isAttached() && CanvasGroup::effectiveInteractable(node());
 }
 
+void Selectable::select() {
+    if (EventSystem* es = EventSystem::current(); es != nullptr && isAttached()) {
+        es->setSelectedGameObject(&node());
+    }
+}
+
 void Selectable::setTargetGraphic(Graphic* graphic) {
     mTargetGraphic = graphic;
     applyTint();
@@ -79,9 +85,7 @@ void Selectable::onPointerDown(const PointerEventData& /*event*/) {
         return;
     }
     mPressed = true;
-    if (EventSystem* es = EventSystem::current()) {
-        es->setSelectedGameObject(&node());
-    }
+    select();
     applyTint();
 }
 

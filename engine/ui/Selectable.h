@@ -28,6 +28,8 @@ public:
     // Its own flag and the enclosing groups'.
     bool isInteractable() const;
     bool isPressed() const { return mPressed; }
+    // Makes this control the current event system's selection (when there is one).
+    void select();
 
     Graphic* targetGraphic() const { return mTargetGraphic.get(); }
     void setTargetGraphic(Graphic* graphic);

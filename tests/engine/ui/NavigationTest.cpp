@@ -45,6 +45,10 @@ TEST_F(NavigationTest, ArrowKeysMoveTheSelectionAndEnterPresses) {
     tapKey(KeyCode::DownArrow);
     EXPECT_EQ(selected()->name(), "Bottom");
 
+    top->select();
+    tapKey(KeyCode::DownArrow);
+    EXPECT_EQ(selected()->name(), "Middle");
+    tapKey(KeyCode::DownArrow);
     middle->setInteractable(false);  // passed over
     tapKey(KeyCode::UpArrow);
     EXPECT_EQ(selected()->name(), "Top");
