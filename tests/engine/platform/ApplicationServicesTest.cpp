@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "support/TempFolder.h"
 #include "engine/platform/DeviceIdentifier.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/TempFolder.h"
 
 using engine::ApplicationOptions;
 using engine::ApplicationServices;

@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
-#include "support/TempFolder.h"
 #include "engine/storage/SettingValue.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/TempFolder.h"
 
 using engine::SettingsStore;
 using engine::SettingValue;

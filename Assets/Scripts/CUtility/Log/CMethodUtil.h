@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Assets/Scripts/CUtility/Log/CSourceLocation.h"
 #include <string>
 #include <string_view>
+#include "Assets/Scripts/CUtility/Log/CSourceLocation.h"
 
 namespace Assets::Scripts::CUtility::Log {
 
