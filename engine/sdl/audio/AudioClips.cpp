@@ -41,15 +41,15 @@ std::optional<std::filesystem::path> existing(std::string_view name, std::string
 
 // A WAV file as float stereo at the engine's rate (no mixer needed).
 std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file, const std::string& name) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &length) == nullptr) {
         Debug::logError("Sound file '" + file.string() + "' could not be read: " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, kRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, kRate) < 0) {
         SDL_FreeWAV(buffer);
         Debug::logError("Sound file '" + file.string() + "' has a format that cannot be converted");
         return nullptr;
