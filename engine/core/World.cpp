@@ -884,7 +884,8 @@ SceneNode* World::clone(const SceneNode& original, const Placement& placement) {
 
 // ---- Contacts ----
 
-void World::sendTrigger(SceneNode& node, ContactHook hook, const TriggerContact& contact) {
+template <class Call>
+void World::deliverContact(SceneNode& node, Call call) {
     if (node.mDetached || node.mDestroyRequested || !node.mActiveInHierarchy) {
         return;
     }
@@ -894,47 +895,41 @@ void World::sendTrigger(SceneNode& node, ContactHook hook, const TriggerContact&
             (c->mHookFlags & Component::kCreated) == 0 || !c->mNode->mActiveInHierarchy) {
             continue;
         }
-        guarded([&] {
-            switch (hook) {
-                case ContactHook::TriggerEnter:
-                    c->onTriggerEnter(contact);
-                    break;
-                case ContactHook::TriggerStay:
-                    c->onTriggerStay(contact);
-                    break;
-                case ContactHook::TriggerExit:
-                    c->onTriggerExit(contact);
-                    break;
-                default:
-                    break;
-            }
-        });
+        guarded([&] { call(*c); });
     }
 }
 
-void World::sendCollision(SceneNode& node, ContactHook hook, const Collision& collision) {
-    if (node.mDetached || node.mDestroyRequested || !node.mActiveInHierarchy) {
-        return;
-    }
-    UserCodeScope scope(*this);
-    for (Component* c : componentsOf(node)) {
-        if ((c->mHookFlags & (Component::kSkip | Component::kDetached)) != 0 ||
-            (c->mHookFlags & Component::kCreated) == 0 || !c->mNode->mActiveInHierarchy) {
-            continue;
+void World::sendTrigger(SceneNode& node, ContactHook hook, const TriggerContact& contact) {
+    deliverContact(node, [&](Component& c) {
+        switch (hook) {
+            case ContactHook::TriggerEnter:
+                c.onTriggerEnter(contact);
+                break;
+            case ContactHook::TriggerStay:
+                c.onTriggerStay(contact);
+                break;
+            case ContactHook::TriggerExit:
+                c.onTriggerExit(contact);
+                break;
+            default:
+                break;
         }
-        guarded([&] {
-            switch (hook) {
-                case ContactHook::CollisionEnter:
-                    c->onCollisionEnter(collision);
-                    break;
-                case ContactHook::CollisionExit:
-                    c->onCollisionExit(collision);
-                    break;
-                default:
-                    break;
-            }
-        });
-    }
+    });
+}
+
+void World::sendCollision(SceneNode& node, ContactHook hook, const Collision& collision) {
+    deliverContact(node, [&](Component& c) {
+        switch (hook) {
+            case ContactHook::CollisionEnter:
+                c.onCollisionEnter(collision);
+                break;
+            case ContactHook::CollisionExit:
+                c.onCollisionExit(collision);
+                break;
+            default:
+                break;
+        }
+    });
 }
 
 // ---- Frame passes ----

@@ -105,6 +105,9 @@ public:
     // Contacts (see SceneNode::sendTrigger).
     void sendTrigger(SceneNode& node, ContactHook hook, const TriggerContact& contact);
     void sendCollision(SceneNode& node, ContactHook hook, const Collision& collision);
+    // Calls call(component) for each component of the node that may still receive hooks.
+    template <class Call>
+    void deliverContact(SceneNode& node, Call call);
 
     // The frame's passes, in the order the Runtime calls them.
     void runStartPass();
