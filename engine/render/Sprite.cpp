@@ -11,6 +11,27 @@ std::shared_ptr<Sprite> Sprite::create(std::string textureName, const Rect& rect
     return std::shared_ptr<Sprite>(new Sprite(std::move(textureName), rect, pivot, pixelsPerUnit));
 }
 
+std::shared_ptr<Sprite> Sprite::createSliced(std::string textureName, const Rect& rect, const Vector4& border,
+                                             Vector2 pivot, float pixelsPerUnit) {
+    std::shared_ptr<Sprite> sprite(new Sprite(std::move(textureName), rect, pivot, pixelsPerUnit));
+    auto clean = [](float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; };
+    Vector4 b(clean(border.x), clean(border.y), clean(border.z), clean(border.w));
+    const float w = sprite->mRect.width;
+    const float h = sprite->mRect.height;
+    if (b.x + b.z > w && b.x + b.z > 0.0f) {
+        const float k = w / (b.x + b.z);
+        b.x *= k;
+        b.z *= k;
+    }
+    if (b.y + b.w > h && b.y + b.w > 0.0f) {
+        const float k = h / (b.y + b.w);
+        b.y *= k;
+        b.w *= k;
+    }
+    sprite->mBorder = b;
+    return sprite;
+}
+
 Sprite::Sprite(std::string textureName, const Rect& rect, Vector2 pivot, float pixelsPerUnit)
     : mName(textureName),
       mTextureName(std::move(textureName)),

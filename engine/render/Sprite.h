@@ -5,6 +5,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Bounds.h"
 
 namespace engine {
@@ -22,6 +23,12 @@ public:
     static std::shared_ptr<Sprite> create(std::string textureName, const Rect& rect,
                                           Vector2 pivot = Vector2(0.5f, 0.5f),
                                           float pixelsPerUnit = kDefaultPixelsPerUnit);
+    // The same with the borders an interface image keeps unstretched when it is sliced: left,
+    // bottom, right, top in pixels of the rect. Negative borders become 0; borders wider than the
+    // rect are scaled down to fit it.
+    static std::shared_ptr<Sprite> createSliced(std::string textureName, const Rect& rect,
+                                                const Vector4& border, Vector2 pivot = Vector2(0.5f, 0.5f),
+                                                float pixelsPerUnit = kDefaultPixelsPerUnit);
 
     // The texture's name by default.
     const std::string& name() const { return mName; }
@@ -33,6 +40,9 @@ public:
     // The pivot in pixels from the rect's lower left.
     Vector2 pivotPixels() const { return {mPivot.x * mRect.width, mPivot.y * mRect.height}; }
     float pixelsPerUnit() const { return mPixelsPerUnit; }
+    // Left, bottom, right, top in pixels; zero when the sprite has none.
+    const Vector4& border() const { return mBorder; }
+    bool hasBorder() const { return mBorder.sqrMagnitude() > 0.0f; }
     // Width and height in world units.
     Vector2 size() const { return {mRect.width / mPixelsPerUnit, mRect.height / mPixelsPerUnit}; }
     // The picture's box in its node's space: in the x/y plane, flat in z, placed by the pivot.
@@ -46,6 +56,7 @@ private:
     Rect mRect;
     Vector2 mPivot;
     float mPixelsPerUnit;
+    Vector4 mBorder;
 };
 
 }  // namespace engine

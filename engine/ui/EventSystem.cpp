@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -62,6 +63,9 @@ std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
     std::vector<Graphic*> hits;
     const std::vector<Canvas*> canvases = Canvas::canvasesInDrawOrder();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        if (!GraphicRaycaster::canvasTakesPointer(**c)) {
+            continue;
+        }
         const std::vector<Graphic*> graphics = (*c)->graphicsInDrawOrder();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = *it;

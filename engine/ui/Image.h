@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Cloneable.h"
@@ -8,23 +8,26 @@
 
 namespace engine {
 
-// A picture over the node's rectangle, by sprite name (empty: a plain rectangle of its colour);
-// sliced keeps the borders and stretches the middle.
+class Sprite;
+
+// A picture over the node's rectangle, tinted by its colour (no sprite: a plain rectangle of the
+// colour). Sliced keeps the sprite's borders unstretched and stretches the middle; preserveAspect
+// fits the whole picture inside the rectangle.
 class Image : public Graphic {
     ENGINE_CLONEABLE(Image)
 public:
     Image() = default;
     Image(const Image&) = default;
 
-    const std::string& sprite() const { return mSprite; }
-    void setSprite(std::string name) { mSprite = std::move(name); }
+    const std::shared_ptr<Sprite>& sprite() const { return mSprite; }
+    void setSprite(std::shared_ptr<Sprite> sprite) { mSprite = std::move(sprite); }
     bool sliced() const { return mSliced; }
     void setSliced(bool sliced) { mSliced = sliced; }
     bool preserveAspect() const { return mPreserveAspect; }
     void setPreserveAspect(bool preserve) { mPreserveAspect = preserve; }
 
 private:
-    std::string mSprite;
+    std::shared_ptr<Sprite> mSprite;
     bool mSliced = false;
     bool mPreserveAspect = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -53,6 +54,21 @@ TEST_F(EventSystemTest, HigherCanvasSortingOrderIsOnTop) {
     other->getComponent<Canvas>()->setEnabled(false);
     click(200.0f, 200.0f);
     EXPECT_EQ(low, 2);
+}
+
+TEST_F(EventSystemTest, ASwitchedOffRaycasterLetsThePointerThroughItsCanvas) {
+    int low = 0;
+    int high = 0;
+    makeButton("Main", 200.0f, 200.0f, low);
+    SceneNode* top = makeCanvas("Top", 1);
+    auto* raycaster = top->addComponent<GraphicRaycaster>();
+    makeButton("Top", 200.0f, 200.0f, high, top);
+    click(200.0f, 200.0f);
+    EXPECT_EQ(high, 1);
+    raycaster->setEnabled(false);
+    click(200.0f, 200.0f);
+    EXPECT_EQ(high, 1);
+    EXPECT_EQ(low, 1);
 }
 
 TEST_F(EventSystemTest, AChildGraphicPressesItsButton) {
