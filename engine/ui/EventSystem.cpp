@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -59,6 +60,15 @@ void EventSystem::onDisable() {
     }
 }
 
+namespace {
+
+bool insideClip(const SceneNode& node, Vector2 screenPoint) {
+    const std::optional<Rect> clip = RectMask2D::clipFor(node);
+    return !clip || clip->contains(screenPoint);
+}
+
+}  // namespace
+
 std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
     std::vector<Graphic*> hits;
     const std::vector<Canvas*> canvases = Canvas::canvasesInDrawOrder();
@@ -72,7 +82,7 @@ std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
             const RectTransform* r = g->rectTransform();
             if (g->raycastTarget() && r != nullptr &&
                 RectTransform::rectangleContainsScreenPoint(*r, screenPoint) &&
-                CanvasGroup::effectiveBlocksRaycasts(g->node())) {
+                insideClip(g->node(), screenPoint) && CanvasGroup::effectiveBlocksRaycasts(g->node())) {
                 hits.push_back(g);
             }
         }

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -69,6 +70,22 @@ TEST_F(EventSystemTest, ASwitchedOffRaycasterLetsThePointerThroughItsCanvas) {
     click(200.0f, 200.0f);
     EXPECT_EQ(high, 1);
     EXPECT_EQ(low, 1);
+}
+
+TEST_F(EventSystemTest, AMaskHidesTheControlsOutsideItsRectangle) {
+    int inside = 0;
+    int outside = 0;
+    SceneNode* view = makeRect("View", 270.0f, 480.0f, 200.0f, 200.0f);
+    view->addComponent<RectMask2D>();
+    makeButton("Inside", 100.0f, 100.0f, inside, view);    // screen (270, 480): in the view
+    makeButton("Outside", 100.0f, 300.0f, outside, view);  // screen (270, 680): above it
+    click(270.0f, 480.0f);
+    click(270.0f, 680.0f);
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(outside, 0);
+    view->getComponent<RectMask2D>()->setEnabled(false);
+    click(270.0f, 680.0f);
+    EXPECT_EQ(outside, 1);
 }
 
 TEST_F(EventSystemTest, AChildGraphicPressesItsButton) {
