@@ -50,6 +50,7 @@ void EventSystem::onDisable() {
     }
     mHooked = false;
     mPressed = false;
+    exitAll();
     if (sCurrent == this) {
         sCurrent.reset();
         for (EventSystem* other : SceneNode::findObjectsOfType<EventSystem>()) {
@@ -101,6 +102,8 @@ void EventSystem::process() {
     }
     const Vector2 position = input->mousePosition();
     mLastPosition = position;
+    const std::vector<Graphic*> over = raycastAll(position);
+    hover(over.empty() ? nullptr : &over.front()->node());
     const bool down = input->getMouseButtonDown(0);
     if (down) {
         press(position);
@@ -189,6 +192,47 @@ void EventSystem::release(Vector2 position) {
     mPointer = PointerEventData{};
 }
 
+void EventSystem::hover(SceneNode* hit) {
+    std::vector<Ref<SceneNode>> now;
+    for (SceneNode* n = hit; n != nullptr; n = n->parent()) {
+        now.emplace_back(n);
+    }
+    auto contains = [](const std::vector<Ref<SceneNode>>& list, const SceneNode* node) {
+        for (const Ref<SceneNode>& r : list) {
+            if (r.get() == node) {
+                return true;
+            }
+        }
+        return false;
+    };
+    PointerEventData event = mPointer;
+    event.position = mLastPosition;
+    for (const Ref<SceneNode>& old : mHovered) {
+        if (SceneNode* n = old.get(); n != nullptr && !contains(now, n)) {
+            execute<IPointerExitHandler>(n, [&event](IPointerExitHandler& h) { h.onPointerExit(event); });
+        }
+    }
+    const std::vector<Ref<SceneNode>> before = std::move(mHovered);
+    mHovered = now;
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        if (SceneNode* n = it->get(); n != nullptr && !contains(before, n)) {
+            execute<IPointerEnterHandler>(n, [&event](IPointerEnterHandler& h) { h.onPointerEnter(event); });
+        }
+    }
+}
+
+void EventSystem::exitAll() {
+    const std::vector<Ref<SceneNode>> before = std::move(mHovered);
+    mHovered.clear();
+    PointerEventData event = mPointer;
+    event.position = mLastPosition;
+    for (const Ref<SceneNode>& old : before) {
+        if (SceneNode* n = old.get()) {
+            execute<IPointerExitHandler>(n, [&event](IPointerExitHandler& h) { h.onPointerExit(event); });
+        }
+    }
+}
+
 void EventSystem::navigate() {
     const InputState* input = InputState::find();
     if (input == nullptr) {
@@ -205,6 +249,7 @@ void EventSystem::navigate() {
         direction = Vector2::right();
     }
     bool submit = input->getKeyDown(KeyCode::Return) || input->getKeyDown(KeyCode::KeypadEnter);
+    bool cancel = input->getKeyDown(KeyCode::Escape);
     const std::vector<int> pads = input->controllers();
     Vector2 stick;
     if (!pads.empty()) {
@@ -232,6 +277,7 @@ void EventSystem::navigate() {
             }
         }
         submit = submit || input->controllerButtonDown(id, ControllerButton::A);
+        cancel = cancel || input->controllerButtonDown(id, ControllerButton::B);
     }
     mPreviousStick = stick;
 
@@ -256,6 +302,9 @@ void EventSystem::navigate() {
     }
     if (submit) {
         execute<ISubmitHandler>(mSelected.get(), [](ISubmitHandler& h) { h.onSubmit(); });
+    }
+    if (cancel) {
+        execute<ICancelHandler>(mSelected.get(), [](ICancelHandler& h) { h.onCancel(); });
     }
 }
 

@@ -19,7 +19,8 @@ class Graphic;
 // graphics that are raycast targets (canvases by sortingOrder, inside one the later in tree order on
 // top; graphics under a CanvasGroup that does not block raycasts are passed over) and delivers
 // pointer down, up, click and drag (see PointerHandlers.h). Arrow keys, the left stick or the
-// d-pad move the selection between Selectables; Enter or A submits the selected one.
+// d-pad move the selection between Selectables; Enter or A submits the selected one, Escape or B
+// cancels it. The pointer's hover (enter, exit) follows the pointer's last position.
 // The last one enabled is current(); when it is disabled, another enabled one takes over.
 class EventSystem : public Behaviour {
 public:
@@ -91,6 +92,8 @@ private:
     void move(Vector2 position);
     void release(Vector2 position);
     void navigate();
+    void hover(SceneNode* hit);
+    void exitAll();
 
     std::uint64_t mHook = 0;
     bool mHooked = false;
@@ -100,6 +103,8 @@ private:
     Ref<SceneNode> mSelected;
     float mDragThreshold = kDefaultDragThreshold;
     Vector2 mPreviousStick;
+    // The hit node and its ancestors, nearest first, as the pointer is over them.
+    std::vector<Ref<SceneNode>> mHovered;
 };
 
 }  // namespace engine

@@ -36,6 +36,11 @@ void Selectable::select() {
     }
 }
 
+bool Selectable::isSelected() const {
+    const EventSystem* es = EventSystem::current();
+    return es != nullptr && isAttached() && es->currentSelectedGameObject() == &node();
+}
+
 void Selectable::setTargetGraphic(Graphic* graphic) {
     mTargetGraphic = graphic;
     applyTint();
@@ -58,6 +63,7 @@ void Selectable::onEnable() {
 
 void Selectable::onDisable() {
     mPressed = false;
+    mHovered = false;
     applyTint();
 }
 
@@ -76,6 +82,10 @@ void Selectable::applyTint() {
         tint = mColors.disabledColor;
     } else if (mPressed) {
         tint = mColors.pressedColor;
+    } else if (mHovered) {
+        tint = mColors.highlightedColor;
+    } else if (isSelected()) {
+        tint = mColors.selectedColor;
     }
     g->setTint(tint * mColors.colorMultiplier);
 }
@@ -91,6 +101,16 @@ void Selectable::onPointerDown(const PointerEventData& /*event*/) {
 
 void Selectable::onPointerUp(const PointerEventData& /*event*/) {
     mPressed = false;
+    applyTint();
+}
+
+void Selectable::onPointerEnter(const PointerEventData& /*event*/) {
+    mHovered = true;
+    applyTint();
+}
+
+void Selectable::onPointerExit(const PointerEventData& /*event*/) {
+    mHovered = false;
     applyTint();
 }
 

@@ -12,13 +12,20 @@
 namespace engine {
 
 // A control: interactable or not (its own flag and every enclosing CanvasGroup's), tinting its
-// target graphic (the node's first Graphic unless set) for the normal, pressed and disabled states,
-// selected when pressed, reachable by keyboard and controller navigation.
-class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+// target graphic (the node's first Graphic unless set) for its state — disabled, else pressed, else
+// highlighted (the pointer over it), else selected, else normal — selected when pressed, reachable
+// by keyboard and controller navigation.
+class Selectable : public Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
 public:
     struct ColorBlock {
         Color normalColor = Color::white();
+        Color highlightedColor{245.0f / 255.0f, 245.0f / 255.0f, 245.0f / 255.0f, 1.0f};
         Color pressedColor{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 1.0f};
+        Color selectedColor{245.0f / 255.0f, 245.0f / 255.0f, 245.0f / 255.0f, 1.0f};
         Color disabledColor{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 0.5f};
         float colorMultiplier = 1.0f;
     };
@@ -28,6 +35,9 @@ public:
     // Its own flag and the enclosing groups'.
     bool isInteractable() const;
     bool isPressed() const { return mPressed; }
+    bool isHighlighted() const { return mHovered; }
+    // Whether it is the current event system's selection.
+    bool isSelected() const;
     // Makes this control the current event system's selection (when there is one).
     void select();
 
@@ -48,6 +58,8 @@ public:
 
     void onPointerDown(const PointerEventData& event) override;
     void onPointerUp(const PointerEventData& event) override;
+    void onPointerEnter(const PointerEventData& event) override;
+    void onPointerExit(const PointerEventData& event) override;
 
 protected:
     Selectable() = default;
@@ -67,6 +79,7 @@ private:
 
     bool mInteractable = true;
     bool mPressed = false;
+    bool mHovered = false;
     Ref<Graphic> mTargetGraphic;
     ColorBlock mColors;
 };

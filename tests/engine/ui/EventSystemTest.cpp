@@ -1,3 +1,5 @@
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
@@ -149,7 +151,8 @@ TEST_F(EventSystemTest, ClickNeedsDownAndUpOnTheSameControl) {
     runtime.step();
     EXPECT_EQ(a + b, 0);
     EXPECT_FALSE(first->isPressed());
-    EXPECT_EQ(first->targetGraphic()->tint(), first->colors().normalColor);
+    // Still the selection (pressed last), no longer under the pointer.
+    EXPECT_EQ(first->targetGraphic()->tint(), first->colors().selectedColor);
 
     first->setInteractable(false);
     click(100.0f, 100.0f);
@@ -239,7 +242,37 @@ TEST_F(EventSystemTest, ClonedControlsTintTheirOwnGraphicAndASecondEventSystemAd
     EXPECT_EQ(EventSystem::current(), first);
     click(100.0f, 100.0f);
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(cloned->targetGraphic()->tint(), cloned->colors().normalColor);
+    EXPECT_EQ(cloned->targetGraphic()->tint(), cloned->colors().highlightedColor);  // under the pointer
+}
+
+// Records the enter and exit events of its node.
+class HoverProbe : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    std::unique_ptr<Component> clone() const override { return std::make_unique<HoverProbe>(*this); }
+    void onPointerEnter(const PointerEventData&) override { log->push_back("enter " + node().name()); }
+    void onPointerExit(const PointerEventData&) override { log->push_back("exit " + node().name()); }
+    std::vector<std::string>* log = nullptr;
+};
+
+TEST_F(EventSystemTest, HoverEntersAndExitsTheNodesUnderThePointer) {
+    std::vector<std::string> log;
+    SceneNode* panel = makePanel("Panel", 200.0f, 200.0f, 300.0f, 300.0f);
+    int clicks = 0;
+    Button* button = makeButton("Button", 150.0f, 150.0f, clicks, panel);  // screen (200, 200)
+    for (SceneNode* n : {panel, &button->node()}) {
+        n->addComponent<HoverProbe>()->log = &log;
+    }
+    input->moveMouse(100.0f, 100.0f);  // the panel only
+    runtime.step();
+    input->moveMouse(200.0f, 200.0f);  // the button inside the panel
+    runtime.step();
+    EXPECT_TRUE(button->isHighlighted());
+    EXPECT_EQ(button->targetGraphic()->tint(), button->colors().highlightedColor);
+    input->moveMouse(500.0f, 900.0f);  // nothing
+    runtime.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter Panel", "enter Button", "exit Button", "exit Panel"}));
+    EXPECT_FALSE(button->isHighlighted());
+    EXPECT_EQ(button->targetGraphic()->tint(), button->colors().normalColor);
 }
 
 }  // namespace
