@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class CloneMap;
 class Routine;
 class SceneNode;
 class Transform;
@@ -67,6 +68,9 @@ public:
     // The copy used when the node tree is cloned; the default writes an error line and gives null,
     // so the clone goes without this component.
     virtual std::unique_ptr<Component> clone() const;
+    // Called on each copy when a node tree was copied, before its creation hooks: references to
+    // nodes and components inside the copied tree are turned to their copies here.
+    virtual void remapReferences(const CloneMap& /*map*/) {}
 
 protected:
     Component();

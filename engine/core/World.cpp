@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/core/CloneMap.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -825,7 +827,16 @@ SceneNode* World::instantiate(const Prefab& prefab, const Placement& placement) 
     return root.get();
 }
 
-SceneNode* World::cloneTree(const SceneNode& source, SceneNode* parent) {
+void World::remapTree(SceneNode& node, const CloneMap& map) {
+    for (Component* c : componentsOf(node)) {
+        guarded([&] { c->remapReferences(map); });
+    }
+    for (const auto& child : node.mChildren) {
+        remapTree(*child, map);
+    }
+}
+
+SceneNode* World::cloneTree(const SceneNode& source, SceneNode* parent, CloneMap& map) {
     // Snapshots first: the copies may land inside the source's own subtree.
     const std::vector<Component*> components = componentsOf(source);
     std::vector<const SceneNode*> children;
@@ -833,6 +844,7 @@ SceneNode* World::cloneTree(const SceneNode& source, SceneNode* parent) {
         children.push_back(c.get());
     }
     SceneNode* node = createNode(source.mName, parent);
+    map.add(&source, node);
     node->mTag = source.mTag;
     node->mLayer = source.mLayer;
     node->mHideFlags = source.mHideFlags;
@@ -849,12 +861,13 @@ SceneNode* World::cloneTree(const SceneNode& source, SceneNode* parent) {
         std::unique_ptr<Component> copy;
         guarded([&] { copy = c->clone(); });
         if (copy != nullptr) {
+            map.add(c, copy.get());
             attachComponent(*node, std::move(copy));
         }
     }
     for (const SceneNode* child : children) {
         if (!child->mDetached) {
-            cloneTree(*child, node);
+            cloneTree(*child, node, map);
         }
     }
     return node;
@@ -870,8 +883,10 @@ SceneNode* World::clone(const SceneNode& original, const Placement& placement) {
         BuildScope scope(*this);
         const Vector3 position = original.mTransform.position();
         const Quaternion rotation = original.mTransform.rotation();
-        SceneNode* node = cloneTree(original, nullptr);
+        CloneMap map;
+        SceneNode* node = cloneTree(original, nullptr, map);
         root = node;
+        remapTree(*node, map);
         node->mName = original.mName + "(Clone)";
         if (placement.mode == Placement::Mode::Template) {
             node->mTransform.setPositionAndRotation(position, rotation);

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class CloneMap;
 class Component;
 class Prefab;
 class Runtime;
@@ -154,7 +155,8 @@ private:
     void loadSceneNow(const std::string& name, bool additive);
     void freeGraveyard();
     void stopRoutinesInTree(SceneNode& node);
-    SceneNode* cloneTree(const SceneNode& source, SceneNode* parent);
+    SceneNode* cloneTree(const SceneNode& source, SceneNode* parent, CloneMap& map);
+    void remapTree(SceneNode& node, const CloneMap& map);
     void place(SceneNode& root, const Placement& placement);
     void ensureFrameList();
     void appendActive(SceneNode& node);

@@ -290,7 +290,7 @@ void EventSystem::navigate() {
         } else {
             // Nothing selected: the first control that can be selected.
             for (Selectable* s : Selectable::allSelectables()) {
-                if (s->isInteractable()) {
+                if (s->isInteractable() && s->isReachable()) {
                     next = s;
                     break;
                 }

@@ -1,10 +1,16 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/SceneNode.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void ScrollRect::remapReferences(const CloneMap& map) {
+    map.remap(mContent);
+    map.remap(mViewport);
+}
 
 namespace {
 

@@ -23,6 +23,8 @@ public:
     ScrollRect() = default;
     ScrollRect(const ScrollRect&) = default;
 
+    void remapReferences(const CloneMap& map) override;
+
     RectTransform* content() const { return mContent.get(); }
     void setContent(RectTransform* content) { mContent = content; }
     RectTransform* viewport() const;

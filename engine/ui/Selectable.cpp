@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/SceneNode.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -7,15 +8,8 @@
 
 namespace engine {
 
-Selectable::Selectable(const Selectable& other)
-    : Behaviour(other),
-      mInteractable(other.mInteractable),
-      mTargetGraphic(other.mTargetGraphic),
-      mColors(other.mColors) {
-    const Graphic* g = other.mTargetGraphic.get();
-    if (g != nullptr && other.isAttached() && g->isAttached() && &g->node() == &other.node()) {
-        mTargetGraphic.reset();
-    }
+void Selectable::remapReferences(const CloneMap& map) {
+    map.remap(mTargetGraphic);
 }
 
 void Selectable::setInteractable(bool interactable) {
@@ -119,6 +113,23 @@ bool Selectable::screenCenter(Vector2& out) const {
     return r != nullptr && r->localToScreen(r->rect().center(), out);
 }
 
+bool Selectable::isReachable() const {
+    Vector2 centre;
+    if (!screenCenter(centre)) {
+        return false;
+    }
+    const std::vector<Graphic*> hits = EventSystem::raycastAll(centre);
+    if (hits.empty()) {
+        return true;
+    }
+    for (const SceneNode* n = &hits.front()->node(); n != nullptr; n = n->parent()) {
+        if (n == &node()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Selectable*> Selectable::allSelectables() {
     std::vector<Selectable*> out;
     for (Selectable* s : SceneNode::findObjectsOfType<Selectable>()) {
@@ -139,7 +150,7 @@ Selectable* Selectable::findSelectable(Vector2 direction) const {
     float bestScore = 0.0f;
     for (Selectable* s : allSelectables()) {
         Vector2 to;
-        if (s == this || !s->isInteractable() || !s->screenCenter(to)) {
+        if (s == this || !s->isInteractable() || !s->screenCenter(to) || !s->isReachable()) {
             continue;
         }
         const Vector2 v = to - from;

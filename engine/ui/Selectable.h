@@ -46,13 +46,16 @@ public:
     const ColorBlock& colors() const { return mColors; }
     void setColors(const ColorBlock& colors);
 
-    // The interactable control nearest in that direction (screen space, from this one's centre);
-    // null when none.
+    // The interactable, reachable control nearest in that direction (screen space, from this one's
+    // centre); null when none.
     Selectable* findSelectable(Vector2 direction) const;
     Selectable* findSelectableOnUp() const { return findSelectable(Vector2::up()); }
     Selectable* findSelectableOnDown() const { return findSelectable(Vector2::down()); }
     Selectable* findSelectableOnLeft() const { return findSelectable(Vector2::left()); }
     Selectable* findSelectableOnRight() const { return findSelectable(Vector2::right()); }
+    // False when another graphic (a panel, a list's blocker) covers its centre: navigation passes
+    // such controls over.
+    bool isReachable() const;
     // Active, enabled controls in tree order.
     static std::vector<Selectable*> allSelectables();
 
@@ -63,10 +66,10 @@ public:
 
 protected:
     Selectable() = default;
-    // A copy whose original tinted a graphic of its own node finds its own on creation.
-    Selectable(const Selectable& other);
+    Selectable(const Selectable&) = default;
 
     void onCreate() override;
+    void remapReferences(const CloneMap& map) override;
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;

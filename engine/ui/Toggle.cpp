@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/CloneMap.h"
+
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -20,6 +22,16 @@ void Toggle::setGroup(ToggleGroup* group) {
 void Toggle::setGraphic(Graphic* graphic) {
     mGraphic = graphic;
     showGraphic();
+}
+
+ToggleGroup* Toggle::group() const {
+    return mGroup.get();
+}
+
+void Toggle::remapReferences(const CloneMap& map) {
+    Selectable::remapReferences(map);
+    map.remap(mGroup);
+    map.remap(mGraphic);
 }
 
 void Toggle::onEnable() {

@@ -19,12 +19,14 @@ public:
     Toggle() = default;
     Toggle(const Toggle&) = default;
 
+    void remapReferences(const CloneMap& map) override;
+
     bool isOn() const { return mIsOn; }
     void setIsOn(bool on) { set(on, true); }
     void setIsOnWithoutNotify(bool on) { set(on, false); }
     Event<bool>& onValueChanged() { return mOnValueChanged; }
 
-    ToggleGroup* group() const { return mGroup.get(); }
+    ToggleGroup* group() const;
     void setGroup(ToggleGroup* group);
     Graphic* graphic() const { return mGraphic.get(); }
     void setGraphic(Graphic* graphic);
