@@ -1,7 +1,10 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <cmath>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneNode.h"
+#include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -105,12 +108,62 @@ void ScrollRect::moveContent(Vector2 anchoredPosition) {
     }
 }
 
+void ScrollRect::setInertia(bool on) {
+    mInertia = on;
+    if (!on) {
+        stopMovement();
+    }
+}
+
+void ScrollRect::setDecelerationRate(float rate) {
+    mDeceleration = Mathf::clamp01(rate);
+}
+
+void ScrollRect::onDisable() {
+    mDragging = false;
+    stopMovement();
+}
+
+void ScrollRect::onLateUpdate() {
+    RectTransform* c = mContent.get();
+    const float dt = Time::unscaledDeltaTime();
+    if (c == nullptr || dt <= 0.0f) {
+        return;
+    }
+    const Vector2 position = c->anchoredPosition();
+    if (mDragging) {
+        // The speed of the last frames of the drag.
+        if (mInertia) {
+            const Vector2 frameVelocity = (position - mPreviousContent) / dt;
+            mVelocity = Vector2::lerp(mVelocity, frameVelocity, Mathf::clamp01(dt * 10.0f));
+        }
+    } else if (mVelocity != Vector2()) {
+        mVelocity = mVelocity * std::pow(mDeceleration, dt);
+        if (mVelocity.magnitude() < 1.0f) {
+            mVelocity = Vector2();
+        } else {
+            const Vector2 wanted = position + mVelocity * dt;
+            moveContent(wanted);
+            // Held at an edge: that axis stops.
+            const Vector2 moved = c->anchoredPosition();
+            if (std::fabs(moved.x - wanted.x) > 0.001f) {
+                mVelocity.x = 0.0f;
+            }
+            if (std::fabs(moved.y - wanted.y) > 0.001f) {
+                mVelocity.y = 0.0f;
+            }
+        }
+    }
+    mPreviousContent = c->anchoredPosition();
+}
+
 void ScrollRect::onBeginDrag(const PointerEventData& event) {
     const RectTransform* v = viewport();
     RectTransform* c = mContent.get();
     mDragging = v != nullptr && c != nullptr && v->screenToLocal(event.position, mPointerStart);
     if (mDragging) {
-        mContentStart = c->anchoredPosition();
+        mContentStart = mPreviousContent = c->anchoredPosition();
+        stopMovement();
     }
 }
 
@@ -125,6 +178,9 @@ void ScrollRect::onDrag(const PointerEventData& event) {
 
 void ScrollRect::onEndDrag(const PointerEventData& /*event*/) {
     mDragging = false;
+    if (!mInertia) {
+        stopMovement();
+    }
 }
 
 }  // namespace engine

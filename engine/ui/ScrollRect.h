@@ -14,7 +14,8 @@ class RectTransform;
 // Moves its content (a direct child of the viewport) by dragging, on the axes allowed. Clamped
 // movement keeps a content larger than the viewport covering it and holds a smaller one still; the
 // viewport is this node's rectangle unless set. normalizedPosition is 0..1 per axis (0 at the left
-// and bottom edges). No inertia or elastic movement.
+// and bottom edges). With inertia the content glides on after a drag, its speed falling by the
+// deceleration rate each second (unscaled time), and stops at the edges when clamped.
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
     ENGINE_CLONEABLE(ScrollRect)
 public:
@@ -36,6 +37,16 @@ public:
     MovementType movementType() const { return mMovement; }
     void setMovementType(MovementType type) { mMovement = type; }
 
+    bool inertia() const { return mInertia; }
+    void setInertia(bool on);
+    // The fraction of the speed kept after one second, 0..1.
+    float decelerationRate() const { return mDeceleration; }
+    void setDecelerationRate(float rate);
+    // Canvas units per second of the content's glide.
+    Vector2 velocity() const { return mVelocity; }
+    void setVelocity(Vector2 velocity) { mVelocity = velocity; }
+    void stopMovement() { mVelocity = Vector2(); }
+
     Vector2 normalizedPosition() const;
     void setNormalizedPosition(Vector2 position);
     Event<Vector2>& onValueChanged() { return mOnValueChanged; }
@@ -43,6 +54,10 @@ public:
     void onBeginDrag(const PointerEventData& event) override;
     void onDrag(const PointerEventData& event) override;
     void onEndDrag(const PointerEventData& event) override;
+
+protected:
+    void onLateUpdate() override;
+    void onDisable() override;
 
 private:
     // Moves the content to the anchored position, clamped when asked; raises the change event.
@@ -56,6 +71,10 @@ private:
     bool mDragging = false;
     Vector2 mPointerStart;
     Vector2 mContentStart;
+    bool mInertia = true;
+    float mDeceleration = 0.135f;
+    Vector2 mVelocity;
+    Vector2 mPreviousContent;
     Event<Vector2> mOnValueChanged;
 };
 

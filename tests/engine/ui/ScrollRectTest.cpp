@@ -48,5 +48,57 @@ TEST_F(ScrollRectTest, DragMovesTheContentWithinTheView) {
     EXPECT_EQ(content->anchoredPosition(), Vector2(0.0f, 200.0f));
 }
 
+TEST_F(ScrollRectTest, AFlickGlidesOnSlowsDownAndStopsAtTheEdge) {
+    SceneNode* view = makePanel("ScrollRect", 270.0f, 480.0f, 200.0f, 200.0f);
+    auto* scroll = view->addComponent<ScrollRect>();
+    auto* content = SceneNode::create("Content", view)->addComponent<RectTransform>();
+    content->setAnchorMin({0.5f, 1.0f});
+    content->setAnchorMax({0.5f, 1.0f});
+    content->setPivot({0.5f, 1.0f});
+    content->setSizeDelta({200.0f, 3000.0f});
+    scroll->setContent(content);
+    auto flick = [&] {
+        input->pointerDown(270.0f, 400.0f);
+        runtime.step();
+        for (float y = 420.0f; y <= 500.0f; y += 20.0f) {  // 20 units a frame, upwards
+            input->pointerMove(270.0f, y);
+            runtime.step();
+        }
+        input->pointerUp(270.0f, 500.0f);
+        runtime.step();
+    };
+    flick();
+    const float released = content->anchoredPosition().y;
+    EXPECT_GT(scroll->velocity().y, 0.0f);
+    runtime.step(10);
+    const float later = content->anchoredPosition().y;
+    EXPECT_GT(later, released);
+    runtime.step(600);  // ten seconds: it has come to rest
+    EXPECT_EQ(scroll->velocity(), Vector2());
+    const float rest = content->anchoredPosition().y;
+    runtime.step(5);
+    EXPECT_EQ(content->anchoredPosition().y, rest);
+
+    content->setSizeDelta({200.0f, 300.0f});  // short content: a flick stops at the bottom edge
+    scroll->setNormalizedPosition({0.0f, 1.0f});
+    flick();
+    runtime.step(120);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100.0f);
+    EXPECT_EQ(scroll->velocity(), Vector2());
+
+    scroll->setInertia(false);
+    scroll->setNormalizedPosition({0.0f, 1.0f});
+    input->pointerDown(270.0f, 400.0f);
+    runtime.step();
+    input->pointerMove(270.0f, 420.0f);
+    runtime.step();
+    input->pointerMove(270.0f, 440.0f);
+    runtime.step();
+    input->pointerUp(270.0f, 440.0f);
+    runtime.step(10);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y,
+                    20.0f);  // only as far as the finger went after the drag began
+}
+
 }  // namespace
 }  // namespace engine
