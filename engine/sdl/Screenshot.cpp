@@ -9,6 +9,7 @@
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/text/TextMeasurer.h"
 #include "engine/sdl/text/TextRenderer.h"
+#include "engine/sdl/ui/InterfaceDrawer.h"
 
 namespace engine {
 
@@ -66,6 +67,7 @@ bool renderSceneToPng(const std::filesystem::path& path, int width, int height) 
     {
         SceneDrawer drawer(renderer);
         drawer.draw(width, height);
+        InterfaceDrawer(renderer, drawer.textures()).draw(width, height);
         ok = saveScreenshot(renderer, path);
     }
     if (TextRenderer* texts = TextRenderer::instance()) {

@@ -15,6 +15,7 @@
 #include "engine/sdl/input/SdlInput.h"
 #include "engine/sdl/text/TextMeasurer.h"
 #include "engine/sdl/text/TextRenderer.h"
+#include "engine/sdl/ui/InterfaceDrawer.h"
 
 namespace engine {
 
@@ -123,6 +124,7 @@ void SdlBackend::attach(Runtime& runtime) {
     }
     if (mRenderer != nullptr) {
         mDrawer = std::make_unique<SceneDrawer>(mRenderer);
+        mInterface = std::make_unique<InterfaceDrawer>(mRenderer, mDrawer->textures());
     }
     installTextMeasurer();
     if (mOptions.audio) {
@@ -138,6 +140,7 @@ void SdlBackend::detach(Runtime& runtime) {
     if (TextRenderer* texts = TextRenderer::instance(); texts != nullptr && mRenderer != nullptr) {
         texts->releaseTextures(mRenderer);
     }
+    mInterface.reset();
     mDrawer.reset();
 }
 
@@ -274,6 +277,7 @@ void SdlBackend::render(Runtime& runtime) {
     SDL_RenderSetViewport(mRenderer, &game);
     if (mDrawer) {
         mDrawer->draw(mGameRect.w, mGameRect.h);
+        mInterface->draw(mGameRect.w, mGameRect.h);
     }
 }
 

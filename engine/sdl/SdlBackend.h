@@ -14,6 +14,7 @@ union SDL_Event;
 
 namespace engine {
 
+class InterfaceDrawer;
 class SceneDrawer;
 
 // The SDL platform: a resizable window (or, offscreen, a software-rendered surface), the game's
@@ -60,6 +61,7 @@ private:
     SDL_Renderer* mRenderer = nullptr;
     SDL_Surface* mSurface = nullptr;
     std::unique_ptr<SceneDrawer> mDrawer;
+    std::unique_ptr<InterfaceDrawer> mInterface;
     PixelRect mGameRect;
     int mOutputWidth = 0;
     int mOutputHeight = 0;
