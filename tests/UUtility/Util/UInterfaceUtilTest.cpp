@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Assets/Scripts/UUtility/Util/CRectFrameUtil.h"
 #include "Assets/Scripts/UUtility/Util/UColorUtil.h"
 #include "Assets/Scripts/UUtility/Util/UControlUtil.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,6 +56,23 @@ TEST_F(UInterfaceUtilTest, ButtonTextIsTheChildNamedText) {
     EXPECT_EQ(UControlUtil::getButtonText(static_cast<const engine::Button*>(nullptr)), nullptr);
     label->node().setName("Label");
     EXPECT_EQ(UControlUtil::getButtonText(control), nullptr);
+}
+
+TEST_F(UInterfaceUtilTest, SelectDropdownByTextEndsOnTheLastMatch) {
+    auto* dropdown = engine::SceneNode::create("Dropdown")->addComponent<engine::Dropdown>();
+    dropdown->addOptions({"Easy", "Hard", "Hard", "Expert"});
+    std::vector<int> changes;
+    dropdown->onValueChanged().add([&changes](int value) { changes.push_back(value); });
+
+    UControlUtil::selectDropdownByText(dropdown, "Hard");
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2}));  // every match is selected in turn
+
+    UControlUtil::selectDropdownByText(dropdown, "Normal");
+    UControlUtil::selectDropdownByText(dropdown, "hard");
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(changes.size(), 2u);
+    UControlUtil::selectDropdownByText(nullptr, "Hard");
 }
 
 TEST_F(UInterfaceUtilTest, PointerAsAPointOfTheRectangle) {

@@ -6,6 +6,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneNode.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/UUtility/UtilityRuntimeFixture.h"
 
 namespace Assets::Scripts::UUtility::test {
@@ -15,6 +24,24 @@ using Util::USceneManagerUtil;
 using Util::USceneUtil;
 
 struct Marker : engine::Component {};
+
+// A root "Canvas" (scale 1 on the headless 540 x 960 screen) with a hit-tester and a button
+// "Button" over the middle of the screen.
+void buildCanvasWithButton(int pSortingOrder) {
+    engine::SceneNode* canvas = engine::SceneNode::create("Canvas");
+    canvas->addComponent<engine::RectTransform>();
+    canvas->addComponent<engine::Canvas>()->setSortingOrder(pSortingOrder);
+    canvas->addComponent<engine::CanvasScaler>()->setReferenceResolution({540.0f, 960.0f});
+    canvas->addComponent<engine::GraphicRaycaster>();
+    engine::SceneNode* button = engine::SceneNode::create("Button", canvas);
+    auto* rect = button->addComponent<engine::RectTransform>();
+    rect->setAnchorMin({0.0f, 0.0f});
+    rect->setAnchorMax({0.0f, 0.0f});
+    rect->setSizeDelta({200.0f, 100.0f});
+    rect->setAnchoredPosition({270.0f, 480.0f});
+    button->addComponent<engine::Image>();
+    button->addComponent<engine::Button>();
+}
 
 class USceneManagerUtilTest : public UtilityRuntimeFixture {
 protected:
@@ -26,6 +53,25 @@ protected:
         });
         engine::SceneManager::registerScene("USceneUtilTest.Extra",
                                             [] { engine::SceneNode::create("Canvas"); });
+        // The menu's canvas lies above the pop-up's, so it takes the click while it can.
+        engine::SceneManager::registerScene("USceneUtilTest.Menu", [] {
+            buildCanvasWithButton(1);
+            engine::SceneNode::create("EventSystem")->addComponent<engine::EventSystem>();
+        });
+        engine::SceneManager::registerScene("USceneUtilTest.Popup", [] { buildCanvasWithButton(0); });
+    }
+
+    // The clicks counted on the button of the scene's root "Canvas".
+    static void countClicks(engine::Scene* pScene, int& pClicks) {
+        engine::SceneNode* canvas = USceneManagerUtil::getRootSceneNodeFromScene(pScene, "Canvas");
+        ASSERT_NE(canvas, nullptr);
+        canvas->findChild("Button")->getComponent<engine::Button>()->onClick().add([&pClicks] { ++pClicks; });
+    }
+    void clickMiddle() {
+        engine::Input::script()->pointerDown(270.0f, 480.0f);
+        mRuntime.step(1);
+        engine::Input::script()->pointerUp(270.0f, 480.0f);
+        mRuntime.step(1);
     }
 };
 
@@ -60,6 +106,41 @@ TEST_F(USceneManagerUtilTest, ActiveLastSceneActivatesTheLastLoaded) {
     ASSERT_GE(count, 2u);
     EXPECT_EQ(engine::SceneManager::activeScene(), engine::SceneManager::sceneAt(count - 1));
     EXPECT_EQ(engine::SceneManager::activeScene()->name(), "USceneUtilTest.Extra");
+}
+
+TEST_F(USceneManagerUtilTest, RaycastersOfAllButTheLastSceneStopTakingClicks) {
+    // Between them a scene whose "Canvas" has no hit-tester: passed over.
+    USceneUtil::loadScene("USceneUtilTest.Menu");
+    engine::SceneManager::loadScene("USceneUtilTest.Extra", engine::LoadSceneMode::Additive);
+    engine::SceneManager::loadScene("USceneUtilTest.Popup", engine::LoadSceneMode::Additive);
+    engine::Scene* menu = engine::SceneManager::sceneByName("USceneUtilTest.Menu");
+    engine::Scene* popup = engine::SceneManager::sceneByName("USceneUtilTest.Popup");
+    ASSERT_EQ(engine::SceneManager::sceneAt(engine::SceneManager::sceneCount() - 1), popup);
+    int menuClicks = 0;
+    int popupClicks = 0;
+    countClicks(menu, menuClicks);
+    countClicks(popup, popupClicks);
+    mRuntime.step(1);
+    clickMiddle();
+    ASSERT_EQ(menuClicks, 1);
+    ASSERT_EQ(popupClicks, 0);
+
+    USceneManagerUtil::raycasterDisableAll_ExceptLastScene();
+    EXPECT_FALSE(
+        USceneManagerUtil::getRootComponentFromScene<engine::GraphicRaycaster>(menu, "Canvas")->enabled());
+    EXPECT_TRUE(
+        USceneManagerUtil::getRootComponentFromScene<engine::GraphicRaycaster>(popup, "Canvas")->enabled());
+    clickMiddle();
+    EXPECT_EQ(menuClicks, 1);
+    EXPECT_EQ(popupClicks, 1);
+}
+
+TEST_F(USceneManagerUtilTest, RaycasterDisableWithOneSceneChangesNothing) {
+    USceneUtil::loadScene("USceneUtilTest.Menu");
+    USceneManagerUtil::raycasterDisableAll_ExceptLastScene();
+    EXPECT_TRUE(USceneManagerUtil::getRootComponentFromScene<engine::GraphicRaycaster>(
+                    engine::SceneManager::activeScene(), "Canvas")
+                    ->enabled());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "Assets/Scripts/UUtility/Util/UControlUtil.h"
 
+#include <cstddef>
+
 #include "Assets/Scripts/UUtility/Util/UGetChildUtil.h"
 #include "engine/core/SceneNode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 
 namespace Assets::Scripts::UUtility::Util {
@@ -21,6 +24,18 @@ engine::Button* UControlUtil::getButton(const engine::SceneNode* pGameButton) {
 
 engine::Text* UControlUtil::getText(const engine::SceneNode* pSceneNode) {
     return UGetChildUtil::getComponent<engine::Text>(pSceneNode);
+}
+
+void UControlUtil::selectDropdownByText(engine::Dropdown* pDropdown, std::string_view pText) {
+    if (pDropdown == nullptr) {
+        return;
+    }
+    // A listener may change the options: the walk reads them afresh at each step.
+    for (std::size_t i = 0; i < pDropdown->options().size(); ++i) {
+        if (pDropdown->options()[i].text == pText) {
+            pDropdown->setValue(static_cast<int>(i));
+        }
+    }
 }
 
 }  // namespace Assets::Scripts::UUtility::Util

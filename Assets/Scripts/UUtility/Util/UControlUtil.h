@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class Button;
+class Dropdown;
 class SceneNode;
 class Text;
 }  // namespace engine
@@ -20,6 +23,9 @@ public:
     static engine::Button* getButton(const engine::SceneNode* pGameButton);
     // The object's text control.
     static engine::Text* getText(const engine::SceneNode* pSceneNode);
+    // Selects, in order, every option whose text is pText (each change notifies), so the last
+    // match ends up selected; nothing changes when none matches or the drop-down is null.
+    static void selectDropdownByText(engine::Dropdown* pDropdown, std::string_view pText);
 };
 
 }  // namespace Assets::Scripts::UUtility::Util

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneNode.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace Assets::Scripts::UUtility::Util {
 
@@ -26,6 +27,17 @@ std::size_t USceneManagerUtil::rootCount(const engine::Scene* pScene) {
 
 engine::SceneNode* USceneManagerUtil::rootAt(const engine::Scene* pScene, std::size_t pIndex) {
     return pScene == nullptr ? nullptr : pScene->root(pIndex);
+}
+
+void USceneManagerUtil::raycasterDisableAll_ExceptLastScene() {
+    const std::size_t count = engine::SceneManager::sceneCount();
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        auto* raycaster =
+            getRootComponentFromScene<engine::GraphicRaycaster>(engine::SceneManager::sceneAt(i), "Canvas");
+        if (raycaster != nullptr) {
+            raycaster->setEnabled(false);
+        }
+    }
 }
 
 void USceneManagerUtil::activeLastScene() {

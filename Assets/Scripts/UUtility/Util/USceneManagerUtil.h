@@ -35,6 +35,9 @@ public:
         }
         return nullptr;
     }
+    // For every loaded scene but the last: switches off the GraphicRaycaster of its root object
+    // "Canvas", so that canvas no longer takes the pointer. Scenes without one are passed over.
+    static void raycasterDisableAll_ExceptLastScene();
     // Makes the last loaded scene the active one.
     static void activeLastScene();
 
