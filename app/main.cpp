@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     if (!line.isHeadless()) {
         engine::SdlOptions window;
         window.fullscreen = line.isFullscreen();
+        if (line.size()) {
+            window.windowWidth = line.size()->first;
+            window.windowHeight = line.size()->second;
+        }
         options.backend = engine::Backend::SDL;
         options.backendFactory = [window, &sdl] {
             auto backend = std::make_unique<engine::SdlBackend>(window);
@@ -42,6 +46,9 @@ int main(int argc, char** argv) {
     }
     engine::Runtime runtime(options);
     runtime.setTargetFrameRate(60);
+    if (sdl == nullptr && line.size()) {
+        engine::Screen::setResolution(line.size()->first, line.size()->second);
+    }
     // Until the game's scene exists, every start shows the demo (--demo asks for it by name).
     buildDemoScene();
 

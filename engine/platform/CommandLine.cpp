@@ -32,12 +32,30 @@ std::optional<std::uint64_t> parseSeed(std::string_view pText) {
 
 const char* CommandLine::usage() {
     return "usage: redlightrun [--data-dir DIR] [--seed N] [--play] [--fullscreen] [--headless] [--demo] "
-           "[--frames N] [--screenshot FILE]";
+           "[--frames N] [--screenshot FILE] [--size WxH]";
 }
 
 void CommandLine::error(const std::string& pMessage) {
     mErrors.push_back(pMessage);
 }
+
+namespace {
+
+std::optional<std::pair<int, int>> parseSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::uint64_t> w = parseSeed(text.substr(0, x));
+    const std::optional<std::uint64_t> h = parseSeed(text.substr(x + 1));
+    auto fits = [](const std::optional<std::uint64_t>& v) { return v && *v >= 64 && *v <= 8192; };
+    if (!fits(w) || !fits(h)) {
+        return std::nullopt;
+    }
+    return std::pair<int, int>(static_cast<int>(*w), static_cast<int>(*h));
+}
+
+}  // namespace
 
 CommandLine CommandLine::parse(int pArgc, const char* const* pArgv) {
     std::vector<std::string> arguments;
@@ -60,8 +78,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& pArguments) {
         if (isOption && equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         }
-        const bool takesValue =
-            name == "--data-dir" || name == "--seed" || name == "--frames" || name == "--screenshot";
+        const bool takesValue = name == "--data-dir" || name == "--seed" || name == "--frames" ||
+                                name == "--screenshot" || name == "--size";
         if (takesValue && !value) {
             // The next argument, unless it is another option.
             if (i + 1 < pArguments.size() && !pArguments[i + 1].starts_with("--")) {
@@ -96,6 +114,12 @@ CommandLine CommandLine::parse(const std::vector<std::string>& pArguments) {
                 line.error("--screenshot needs a file name, got " + shown(*value));
             } else {
                 line.mScreenshot = std::filesystem::path(std::string(*value));
+            }
+        } else if (name == "--size") {
+            if (const std::optional<std::pair<int, int>> size = parseSize(*value)) {
+                line.mSize = size;
+            } else {
+                line.error("--size needs WIDTHxHEIGHT, each from 64 to 8192, got " + shown(*value));
             }
         } else if (name == "--play" || name == "--fullscreen" || name == "--headless" || name == "--demo") {
             if (value) {

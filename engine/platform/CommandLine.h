@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,7 @@ namespace engine {
 //   --demo           show the engine's demo scene
 //   --frames N       run N frames (1 to 1000000), then quit
 //   --screenshot FILE  write the last frame as a PNG (after --frames frames, 1 by default)
+//   --size WxH       the window's (or the headless screen's) size in pixels, 64 to 8192 each
 // Unknown options, stray arguments and bad values each give one error line in errors(); the options
 // that were understood are kept.
 class CommandLine {
@@ -34,6 +36,8 @@ public:
     bool isDemo() const { return mIsDemo; }
     const std::optional<int>& frames() const { return mFrames; }
     const std::optional<std::filesystem::path>& screenshot() const { return mScreenshot; }
+    // Width and height.
+    const std::optional<std::pair<int, int>>& size() const { return mSize; }
 
     bool ok() const { return mErrors.empty(); }
     const std::vector<std::string>& errors() const { return mErrors; }
@@ -50,6 +54,7 @@ private:
     bool mIsDemo = false;
     std::optional<int> mFrames;
     std::optional<std::filesystem::path> mScreenshot;
+    std::optional<std::pair<int, int>> mSize;
     std::vector<std::string> mErrors;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using engine::CommandLine;
@@ -27,6 +28,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(none.ok());
     EXPECT_FALSE(none.dataDir() || none.seed() || none.isPlay() || none.isFullscreen());
 
+    EXPECT_EQ(CommandLine::parse({"--size", "1080x1920"}).size(), std::make_pair(1080, 1920));
+
     const char* argv[] = {"redlightrun", "--play", nullptr};
     EXPECT_TRUE(CommandLine::parse(2, argv).isPlay());
 }
@@ -50,6 +53,9 @@ TEST(CommandLineTest, BadInputGivesOneErrorLineEach) {
         {{"-x"}, "unknown option \"-x\""},
         {{"--bad\x1b[2J"}, "unknown option \"--bad?[2J\""},
         {{"stray"}, "unexpected argument \"stray\""},
+        {{"--size", "1080"}, "--size needs WIDTHxHEIGHT, each from 64 to 8192, got \"1080\""},
+        {{"--size=10x9000"}, "--size needs WIDTHxHEIGHT, each from 64 to 8192, got \"10x9000\""},
+        {{"--size=x"}, "--size needs WIDTHxHEIGHT, each from 64 to 8192, got \"x\""},
     };
     for (const Case& item : cases) {
         const CommandLine line = CommandLine::parse(item.args);
