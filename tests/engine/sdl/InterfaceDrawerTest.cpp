@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector4.h"
 #include "engine/picture/Picture.h"
 #include "engine/picture/Pictures.h"
 #include "engine/render/Sprite.h"
+#include "engine/sdl/Screenshot.h"
 #include "engine/sdl/TextureCache.h"
 #include "engine/sdl/ui/InterfaceDrawer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +41,45 @@ TEST(InterfaceDrawerTest, PanelLandsAtItsPlaceOnEitherScreen) {
         EXPECT_TRUE(nearColor(at(140.0f, 199.0f), kBlack)) << scale;
         EXPECT_TRUE(nearColor(at(140.0f, 241.0f), kBlack)) << scale;
     }
+}
+
+TEST(InterfaceDrawerTest, LetterboxedScreenMapsIntoTheGameViewport) {
+    // A wide window: the 540 x 960 game sits between bars 270 pixels wide.
+    InterfaceScreen s(540, 960, 1080, 960);
+    SceneNode* canvas = s.canvas();
+    InterfaceScreen::panel(canvas, 0.0f, 0.0f, 540.0f, 960.0f, Color::blue());
+    Image* viewport = InterfaceScreen::panel(canvas, 100.0f, 200.0f, 80.0f, 40.0f, Color::red());
+    viewport->node().addComponent<RectMask2D>();
+    InterfaceScreen::panel(&viewport->node(), 40.0f, 0.0f, 200.0f, 40.0f, Color::green());
+    s.frame();
+    EXPECT_TRUE(nearColor(s.at(260.0f, 480.0f), kBlack));
+    EXPECT_TRUE(nearColor(s.at(280.0f, 480.0f), kBlue));
+    EXPECT_TRUE(nearColor(s.at(820.0f, 480.0f), kBlack));
+    EXPECT_TRUE(nearColor(s.at(390.0f, 220.0f), kRed));
+    EXPECT_TRUE(nearColor(s.at(430.0f, 220.0f), kGreen));
+    // The mask's edge in the window: x 270 + 180.
+    EXPECT_TRUE(nearColor(s.at(448.0f, 220.0f), kGreen));
+    EXPECT_TRUE(nearColor(s.at(452.0f, 220.0f), kBlue));
+}
+
+TEST(InterfaceDrawerTest, HeadlessScreenshotDrawsTheInterface) {
+    InterfaceScreen s(540, 960);
+    InterfaceScreen::panel(s.canvas(), 100.0f, 200.0f, 80.0f, 40.0f, Color::red());
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "interface_drawer_test.png";
+    ASSERT_TRUE(renderSceneToPng(file, 540, 960));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    const auto pixel = [rgba](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        return Color32(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255);
+    };
+    EXPECT_TRUE(nearColor(pixel(140, 959 - 220), kRed));
+    EXPECT_TRUE(nearColor(pixel(60, 959 - 220), kBlack));
+    SDL_FreeSurface(rgba);
+    std::filesystem::remove(file);
 }
 
 TEST(InterfaceDrawerTest, RotatedRectangleDrawsRotated) {

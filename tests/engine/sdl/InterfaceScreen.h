@@ -24,18 +24,23 @@
 namespace engine::test {
 
 // An SDL runtime drawing offscreen at width x height (the game's size) with no camera, so the
-// interface is drawn over black. Canvases scale from a 540 x 960 reference; rectangles are placed
-// by their lower left corner in canvas units.
+// interface is drawn over black. Pixels are read from the whole output (bars included). Canvases scale from a
+// 540 x 960 reference; rectangles are placed by their lower left corner in canvas units.
 class InterfaceScreen {
 public:
-    InterfaceScreen(int width, int height)
-        : mWidth(width), mHeight(height), mRuntime(options(width, height)) {}
+    // The game is width x height; a window of another size shows it letterboxed.
+    InterfaceScreen(int width, int height, int windowWidth = 0, int windowHeight = 0)
+        : mWidth(windowWidth > 0 ? windowWidth : width),
+          mHeight(windowHeight > 0 ? windowHeight : height),
+          mRuntime(options(width, height, windowWidth, windowHeight)) {}
 
-    static RuntimeOptions options(int width, int height) {
+    static RuntimeOptions options(int width, int height, int windowWidth, int windowHeight) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SdlOptions sdl;
         sdl.width = width;
         sdl.height = height;
+        sdl.windowWidth = windowWidth;
+        sdl.windowHeight = windowHeight;
         sdl.offscreen = true;
         sdl.audio = false;
         RuntimeOptions o;
