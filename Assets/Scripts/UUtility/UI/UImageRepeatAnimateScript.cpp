@@ -1,6 +1,6 @@
 #include "Assets/Scripts/UUtility/UI/UImageRepeatAnimateScript.h"
 
-#include "Assets/Scripts/UUtility/UI/URepeatFrameIndex.h"
+#include "Assets/Scripts/UUtility/UI/UAnimateFrameUtil.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -19,7 +19,7 @@ void UImageRepeatAnimateScript::onUpdate() {
         return;
     }
     mAccSeconds += engine::Time::deltaTime();
-    const int index = URepeatFrameIndex::of(mAccSeconds, FrameDuration, mSpriteCount);
+    const int index = UAnimateFrameUtil::loopFrameIndex(mAccSeconds, FrameDuration, mSpriteCount);
     if (index < 0 || index >= static_cast<int>(Sprites.size())) {
         return;
     }

@@ -1,6 +1,6 @@
 #include "Assets/Scripts/UUtility/UI/USpriteWalkScript.h"
 
-#include "Assets/Scripts/UUtility/UI/URepeatFrameIndex.h"
+#include "Assets/Scripts/UUtility/UI/UAnimateFrameUtil.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -20,7 +20,7 @@ void USpriteWalkScript::onUpdate() {
         return;
     }
     mAccSeconds += engine::Time::deltaTime();
-    const int phase = URepeatFrameIndex::of(mAccSeconds, PFrameDuration, 2);
+    const int phase = UAnimateFrameUtil::loopFrameIndex(mAccSeconds, PFrameDuration, 2);
     if (phase < 0) {
         return;
     }

@@ -1,10 +1,10 @@
-#include "Assets/Scripts/UUtility/UI/URepeatFrameIndex.h"
+#include "Assets/Scripts/UUtility/UI/UAnimateFrameUtil.h"
 
 #include <cmath>
 
 namespace Assets::Scripts::UUtility::UI {
 
-int URepeatFrameIndex::of(float pSeconds, float pFrameDuration, int pCount) {
+int UAnimateFrameUtil::loopFrameIndex(float pSeconds, float pFrameDuration, int pCount) {
     if (pCount <= 0 || !(pFrameDuration > 0.0f) || !(pSeconds >= 0.0f)) {
         return -1;
     }
