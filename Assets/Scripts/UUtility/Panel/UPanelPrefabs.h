@@ -26,7 +26,9 @@ namespace Assets::Scripts::UUtility::Panel {
 // to its handler. The toast's "GroupBack" is a 460 x 96 dark card 230 units above the bottom edge,
 // hidden, alpha 0, letting the pointer through; its text is 28, white. The joystick is a 240 x 240
 // base anchored at the lower left corner (centre at 160, 180), knob 104 x 104, radius 80.
-// The pictures are those of UPanelPictures.
+// The pictures are those of UPanelPictures. Make each panel from its template: the buttons' click
+// listeners name the panel they were built with, so a live copy of a panel would still answer to
+// the original's buttons.
 class UPanelPrefabs {
 public:
     static constexpr const char* kPanelYesNo = "PrefabObject/UUtility/Panel/PanelYesNo";
