@@ -9,15 +9,13 @@ namespace Assets::Scripts::UUtility::Panel {
 //     SceneNode* panel = Object::instantiate(Resources::loadPrefab(UPanelPrefabs::kPanelYesNo), canvas);
 //     panel->getComponent<PanelYesNoScript>()->show("Quit?", "Your run ends here.", quit, nullptr);
 //
-// | Path                                       | Root component     | Tree below the root |
-// |--------------------------------------------|--------------------|------------------------------------------|
-// | "PrefabObject/UUtility/Panel/PanelYesNo"   | PanelYesNoScript   | GroupBack / ImageFrame / TextTitle, |
-// |                                            |                    | TextHint, ButtonYes / Text, ButtonNo /
-// | |                                            |                    | Text | |
-// "PrefabObject/UUtility/Panel/PanelYesOnly" | PanelYesOnlyScript | GroupBack / ImageFrame / TextTitle, | |
-// |                    | TextHint, ButtonYesOnly / Text           | |
-// "PrefabObject/UUtility/Panel/PanelToast"   | PanelToastScript   | GroupBack (CanvasGroup) / TextToast | |
-// "PrefabObject/UUtility/UI/Joystick"        | UIJoystickScript   | Knob (the root's Image is the base) |
+// Paths, root components and trees below the root:
+// - "PrefabObject/UUtility/Panel/PanelYesNo": PanelYesNoScript;
+//   GroupBack / ImageFrame / TextTitle, TextHint, ButtonYes / Text, ButtonNo / Text.
+// - "PrefabObject/UUtility/Panel/PanelYesOnly": PanelYesOnlyScript;
+//   GroupBack / ImageFrame / TextTitle, TextHint, ButtonYesOnly / Text.
+// - "PrefabObject/UUtility/Panel/PanelToast": PanelToastScript; GroupBack (CanvasGroup) / TextToast.
+// - "PrefabObject/UUtility/UI/Joystick": UIJoystickScript; Knob (the root's Image is the base).
 //
 // The panels' roots stretch over their parent. Their "GroupBack" starts hidden and is a dark veil
 // over the whole parent that takes the pointer, so nothing behind a shown panel can be pressed;
