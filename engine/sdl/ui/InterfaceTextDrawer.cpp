@@ -29,6 +29,7 @@ void InterfaceTextDrawer::beginFrame() {
 void InterfaceTextDrawer::layOut(Laid& laid, int size, int ownSize, float pixelsPerUnit, float wrapWidth) {
     laid.size = size;
     laid.fonts.clear();
+    laid.ascents.clear();
     std::vector<std::string_view> texts;
     const float base = static_cast<float>(size);
     for (const RichTextRun& run : laid.runs) {
@@ -40,6 +41,7 @@ void InterfaceTextDrawer::layOut(Laid& laid, int size, int ownSize, float pixels
         f.bold = run.bold;
         f.italic = run.italic;
         laid.fonts.push_back(f);
+        laid.ascents.push_back(mRuns.ascent(f));
         texts.emplace_back(run.text);
     }
     laid.layout = layoutText(texts, laid.fonts, wrapWidth, mRuns);
@@ -58,7 +60,7 @@ const InterfaceTextDrawer::Laid& InterfaceTextDrawer::layout(const Text& text, c
     mKey += '\0';
     mKey += std::to_string(fit ? -low : text.fontSize()) + ' ' + std::to_string(fit ? high : 0) + ' ' +
             std::to_string(std::lround(width * 16.0f)) + ' ' + std::to_string(std::lround(height * 16.0f)) +
-            ' ' + std::to_string(std::lround(pixelsPerUnit * 4096.0f)) + ' ' + std::to_string(style.face) +
+            ' ' + std::to_string(std::lround(pixelsPerUnit * 4096.0f)) + ' ' + std::to_string(mRuns.face()) +
             '\0' + style.font;
     auto it = mLayouts.find(mKey);
     if (it != mLayouts.end()) {
@@ -149,7 +151,7 @@ bool InterfaceTextDrawer::draw(const Text& text, const TextStyle& style, const R
                 continue;
             }
             const float x0 = left + piece.x;
-            const float y0 = top + line.ascent - mRuns.ascent(font);
+            const float y0 = top + line.ascent - laid.ascents[index];
             const float x1 = x0 + static_cast<float>(entry.width);
             const float y1 = y0 + static_cast<float>(entry.height);
             const Color32 c32(c);

@@ -31,6 +31,7 @@ public:
     struct Laid {
         std::vector<RichTextRun> runs;
         std::vector<RunFont> fonts;
+        std::vector<float> ascents;  // of each run's font
         TextLayout layout;
         int size = 0;  // canvas units
         float width = 0.0f;

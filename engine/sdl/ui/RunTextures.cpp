@@ -33,6 +33,12 @@ void RunTextures::clear() {
     mEntries.clear();
 }
 
+void RunTextures::setStyle(const TextStyle& style) {
+    mStyle = style;
+    FontLibrary* library = FontLibrary::instance();
+    mFace = library != nullptr ? library->faceIndexFor(style) : style.face;
+}
+
 void RunTextures::beginFrame() {
     if (mEntries.size() > kCapacity) {
         clear();
@@ -100,10 +106,8 @@ const RunTextures::Entry& RunTextures::texture(std::string_view text, const RunF
     }
     mKey.assign(text);
     mKey += '\0';
-    FontLibrary* library = FontLibrary::instance();
-    const int face = library != nullptr ? library->faceIndexFor(mStyle) : mStyle.face;
     mKey += std::to_string(font.size) + (font.bold ? "b" : "") + (font.italic ? "i" : "") + '\0' +
-            mStyle.font + '\0' + std::to_string(face);
+            mStyle.font + '\0' + std::to_string(mFace);
     auto it = mEntries.find(mKey);
     if (it != mEntries.end()) {
         return it->second;

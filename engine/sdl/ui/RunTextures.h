@@ -35,7 +35,9 @@ public:
     RunTextures& operator=(const RunTextures&) = delete;
 
     // The font and face later calls use.
-    void setStyle(const TextStyle& style) { mStyle = style; }
+    void setStyle(const TextStyle& style);
+    // The face in use (the language's when the style leaves it open).
+    int face() const { return mFace; }
     void beginFrame();
     // A null texture for an empty text or when no font opens.
     const Entry& texture(std::string_view text, const RunFont& font);
@@ -53,6 +55,7 @@ private:
 
     SDL_Renderer* mRenderer;
     TextStyle mStyle;
+    int mFace = -1;  // the style's face, the language's resolved
     std::unordered_map<std::string, Entry> mEntries;
     std::string mKey;
 };
