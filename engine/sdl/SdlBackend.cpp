@@ -47,6 +47,7 @@ SdlBackend::SdlBackend(SdlOptions options) : mOptions(std::move(options)) {
 }
 
 SdlBackend::~SdlBackend() {
+    mInterface.reset();
     mDrawer.reset();
     if (mRenderer != nullptr) {
         SDL_DestroyRenderer(mRenderer);
