@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/DemoInterface.h"
 #include "app/DemoSpinner.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Transform.h"
@@ -74,7 +75,7 @@ void text(const std::string& name, const std::string& words, Vector3 at, const C
     node->transform().setPosition(at);
     auto* mesh = node->addComponent<TextMesh>();
     mesh->setText(words);
-    mesh->setFontSize(4);
+    mesh->setFontSize(3);
     mesh->setAnchor(TextAnchor::MiddleCenter);
     mesh->setAlignment(TextAlignment::Center);
     mesh->setColor(color);
@@ -121,7 +122,8 @@ void buildDemoScene() {
         car("Car " + std::to_string(i), Vector3(x, -0.4f, 0.0f), -30.0f + 12.0f * static_cast<float>(i),
             tints[i], i % 2 == 0 ? 40.0f : -25.0f);
     }
-    car("Police", Vector3(0.0f, -2.6f, 0.0f), 0.0f, Color(0.25f, 0.35f, 1.0f), 0.0f)->setFlipY(true);
+    SceneNode* police =
+        &car("Police", Vector3(0.0f, -2.6f, 0.0f), 0.0f, Color(0.25f, 0.35f, 1.0f), 0.0f)->node();
 
     SceneNode* sparks = SceneNode::create("Sparks");
     sparks->transform().setPosition(Vector3(0.0f, -3.3f, 0.0f));
@@ -133,15 +135,16 @@ void buildDemoScene() {
     particles->setEmissionRate(90.0f);
     particles->advance(1.2f);
 
-    SceneNode* lamp = SceneNode::create("Siren");
-    lamp->transform().setPosition(Vector3(0.0f, -2.6f, 0.0f));
+    SceneNode* lamp = SceneNode::create("Siren", police);
     auto* light = lamp->addComponent<Light>();
     light->setColor(Color(1.0f, 0.15f, 0.1f));
     light->setRange(1.4f);
     light->setIntensity(0.9f);
 
-    text("Text en", "Red Light Run", Vector3(0.0f, 3.7f, 0.0f), Color::white());
-    text("Text zh-Hant", "紅燈快跑 · 繁體中文", Vector3(0.0f, 2.9f, 0.0f), Color(1.0f, 0.85f, 0.3f));
-    text("Text zh-Hans", "红灯快跑 · 简体中文", Vector3(0.0f, 2.1f, 0.0f), Color(0.5f, 0.9f, 1.0f));
-    text("Text ja", "赤信号ラン · 日本語", Vector3(0.0f, 1.3f, 0.0f), Color(1.0f, 0.55f, 0.75f));
+    text("Text en", "Red Light Run", Vector3(0.0f, 4.35f, 0.0f), Color::white());
+    text("Text zh-Hant", "紅燈快跑 · 繁體中文", Vector3(0.0f, 3.75f, 0.0f), Color(1.0f, 0.85f, 0.3f));
+    text("Text zh-Hans", "红灯快跑 · 简体中文", Vector3(0.0f, 3.15f, 0.0f), Color(0.5f, 0.9f, 1.0f));
+    text("Text ja", "赤信号ラン · 日本語", Vector3(0.0f, 2.55f, 0.0f), Color(1.0f, 0.55f, 0.75f));
+
+    buildDemoInterface(police);
 }
