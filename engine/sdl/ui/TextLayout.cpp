@@ -12,6 +12,9 @@ struct Token {
     Kind kind = Kind::Word;
     int run = 0;
     std::string_view text;
+    bool cjk = false;
+    // A word that goes on from the previous token's word (a style changed inside the word).
+    bool glued = false;
 };
 
 // The length of the UTF-8 sequence at i (1 for a malformed byte) and its code point.
@@ -45,7 +48,7 @@ void tokenize(std::string_view text, int run, std::vector<Token>& out) {
     while (i < text.size()) {
         if (text[i] == '\r' || text[i] == '\n') {
             const std::size_t n = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
-            out.push_back({Kind::Break, run, text.substr(i, 0)});
+            out.push_back({Kind::Break, run, text.substr(i, 0), false, false});
             i += n;
             continue;
         }
@@ -54,7 +57,7 @@ void tokenize(std::string_view text, int run, std::vector<Token>& out) {
             while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) {
                 ++end;
             }
-            out.push_back({Kind::Space, run, text.substr(i, end - i)});
+            out.push_back({Kind::Space, run, text.substr(i, end - i), false, false});
             i = end;
             continue;
         }
@@ -74,7 +77,9 @@ void tokenize(std::string_view text, int run, std::vector<Token>& out) {
             }
             n = end - i;
         }
-        out.push_back({Kind::Word, run, text.substr(i, n)});
+        const bool cjk = isCjk(cp);
+        const bool glued = !cjk && !out.empty() && out.back().kind == Kind::Word && !out.back().cjk;
+        out.push_back({Kind::Word, run, text.substr(i, n), cjk, glued});
         i += n;
     }
 }
@@ -90,13 +95,14 @@ public:
     }
     void add(const Token& t) { mTokens.push_back(t); }
     void clear() { mTokens.clear(); }
-    // The line's width with the token added.
-    float widthWith(const Token& t) {
-        mTokens.push_back(t);
+    // The line's width with the tokens added.
+    float widthWith(const Token* first, std::size_t count) {
+        mTokens.insert(mTokens.end(), first, first + count);
         const float w = build(false).width;
-        mTokens.pop_back();
+        mTokens.resize(mTokens.size() - count);
         return w;
     }
+    float widthWith(const Token& t) { return widthWith(&t, 1); }
     // Trailing spaces dropped; emptyRun sets the height of an empty line.
     TextLine build(bool trim, int emptyRun = 0) {
         std::size_t end = mTokens.size();
@@ -157,28 +163,23 @@ TextLayout layoutText(const std::vector<std::string_view>& runs, const std::vect
         line.clear();
     };
     const bool wraps = wrapWidth > 0.0f;
-    for (const Token& t : tokens) {
-        lastRun = t.run;
-        if (t.kind == Kind::Break) {
-            endLine();
-            continue;
-        }
-        if (t.kind == Kind::Space) {
-            line.add(t);
-            continue;
-        }
-        if (!wraps || line.widthWith(t) <= wrapWidth) {
-            line.add(t);
-            continue;
-        }
+    // Ends the line when it has words; a line of spaces only is dropped at a wrap.
+    const auto wrap = [&] {
         if (!line.empty() && !line.onlySpaces()) {
             endLine();
         } else {
             line.clear();
         }
+    };
+    const auto placeWord = [&](const Token& t) {
+        if (!wraps || line.widthWith(t) <= wrapWidth) {
+            line.add(t);
+            return;
+        }
+        wrap();
         if (line.widthWith(t) <= wrapWidth) {
             line.add(t);
-            continue;
+            return;
         }
         // Wider than a whole line: broken between characters, at least one on each line.
         std::string_view rest = t.text;
@@ -188,18 +189,55 @@ TextLayout layoutText(const std::vector<std::string_view>& runs, const std::vect
             while (next < rest.size()) {
                 char32_t cp = 0;
                 const std::size_t n = sequence(rest, next, cp);
-                if (take > 0 && line.widthWith({Kind::Word, t.run, rest.substr(0, next + n)}) > wrapWidth) {
+                if (take > 0 &&
+                    line.widthWith({Kind::Word, t.run, rest.substr(0, next + n), false, false}) > wrapWidth) {
                     break;
                 }
                 next += n;
                 take = next;
             }
-            line.add({Kind::Word, t.run, rest.substr(0, take)});
+            line.add({Kind::Word, t.run, rest.substr(0, take), false, false});
             rest.remove_prefix(take);
             if (!rest.empty()) {
                 endLine();
             }
         }
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        lastRun = t.run;
+        if (t.kind == Kind::Break) {
+            endLine();
+            continue;
+        }
+        if (t.kind == Kind::Space) {
+            line.add(t);
+            continue;
+        }
+        // A word in several styles wraps as one.
+        std::size_t end = i + 1;
+        while (end < tokens.size() && tokens[end].glued) {
+            ++end;
+        }
+        const std::size_t count = end - i;
+        if (count == 1) {
+            placeWord(t);
+            continue;
+        }
+        if (wraps && line.widthWith(&tokens[i], count) > wrapWidth) {
+            wrap();
+        }
+        if (!wraps || line.widthWith(&tokens[i], count) <= wrapWidth) {
+            for (std::size_t k = i; k < end; ++k) {
+                line.add(tokens[k]);
+            }
+        } else {
+            for (std::size_t k = i; k < end; ++k) {
+                placeWord(tokens[k]);
+            }
+        }
+        lastRun = tokens[end - 1].run;
+        i = end - 1;
     }
     endLine();
     for (const TextLine& l : layout.lines) {

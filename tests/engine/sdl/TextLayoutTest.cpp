@@ -86,6 +86,10 @@ TEST(TextLayoutTest, RunsShareLinesAndTheTallestSetsTheHeight) {
     EXPECT_EQ(lines(wrapped), (std::vector<std::string>{"aaaa", "bbbb"}));
     EXPECT_FLOAT_EQ(wrapped.lines[0].width, 40.0f);
     EXPECT_FLOAT_EQ(wrapped.height, 60.0f);
+    // A word whose style changes inside wraps whole.
+    const TextLayout word =
+        layoutText({"ab wo", "rd", "s x"}, {RunFont{20}, RunFont{20}, RunFont{20}}, 60.0f, metrics);
+    EXPECT_EQ(lines(word), (std::vector<std::string>{"ab", "words", "x"}));
 }
 
 }  // namespace
