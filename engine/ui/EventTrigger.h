@@ -11,10 +11,21 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, Submit };
+enum class EventTriggerType {
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    Submit,
+    PointerEnter,
+    PointerExit,
+    Cancel,
+};
 
-// Callbacks by event type for its node: it takes every pointer event and submit, and raises the
-// entries of that type in order (submit with a default event).
+// Callbacks by event type for its node: it takes every pointer event, submit and cancel, and raises
+// the entries of that type in order (submit and cancel with a default event).
 class EventTrigger : public Behaviour,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
@@ -22,7 +33,10 @@ class EventTrigger : public Behaviour,
                      public IBeginDragHandler,
                      public IDragHandler,
                      public IEndDragHandler,
-                     public ISubmitHandler {
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public ISubmitHandler,
+                     public ICancelHandler {
     ENGINE_CLONEABLE(EventTrigger)
 public:
     struct Entry {
@@ -47,7 +61,14 @@ public:
     void onBeginDrag(const PointerEventData& event) override { raise(EventTriggerType::BeginDrag, event); }
     void onDrag(const PointerEventData& event) override { raise(EventTriggerType::Drag, event); }
     void onEndDrag(const PointerEventData& event) override { raise(EventTriggerType::EndDrag, event); }
+    void onPointerEnter(const PointerEventData& event) override {
+        raise(EventTriggerType::PointerEnter, event);
+    }
+    void onPointerExit(const PointerEventData& event) override {
+        raise(EventTriggerType::PointerExit, event);
+    }
     void onSubmit() override { raise(EventTriggerType::Submit, PointerEventData{}); }
+    void onCancel() override { raise(EventTriggerType::Cancel, PointerEventData{}); }
 
 private:
     void raise(EventTriggerType type, const PointerEventData& event);
