@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Assets/Leaderboard/GooglePlayLeaderBoardID.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+
+// The platform leaderboard: signs in once per application start and receives the run's score at
+// game over. The first one survives scene loads; a copy in a reloaded scene removes itself.
+class Leaderboard : public engine::Behaviour {
+    ENGINE_CLONEABLE(Leaderboard)
+public:
+    static inline engine::Ref<Leaderboard> instance;
+
+    Leaderboard() = default;
+    Leaderboard(const Leaderboard& other) = default;
+
+    // The identifier of the platform leaderboard (a scene setting).
+    std::string googlePlayLeaderboardID = GooglePlayLeaderBoardID::leaderboard_score;
+    // The identifier in use.
+    std::string leaderboardIdToUse;
+    // The last sign-in succeeded.
+    bool isLogged = false;
+
+    // Asks the platform's local user to authenticate; the completion sets isLogged.
+    void signIn();
+    // Reports the score to leaderboardIdToUse; the result is ignored.
+    void reportScore(std::int64_t score);
+    void initialize();
+    void showLeaderboard();
+
+protected:
+    void onCreate() override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneNode;
+}
+
+// The screen registry: holds the scene object of every screen (set up in the scene) and shows or
+// hides them. No operation hides the screen that was showing before.
+class GUIManager : public engine::Behaviour {
+    ENGINE_CLONEABLE(GUIManager)
+public:
+    // Set on creation, never cleared.
+    static inline engine::Ref<GUIManager> instance;
+
+    GUIManager() = default;
+    GUIManager(const GUIManager& other) = default;
+
+    engine::Ref<engine::SceneNode> shopGUI;
+    engine::Ref<engine::SceneNode> gameOverGUI;
+    engine::Ref<engine::SceneNode> mainMenuGUI;
+    engine::Ref<engine::SceneNode> inGameGUI;
+
+    void ShowInGameGUI();
+    void ShowGameOverGUI();
+    void HideGameOverGUI();
+    // The shop handler's Activate, then the game state `shop`.
+    void ShowShopGUI();
+    // The game state `menu`, then the main menu's object active.
+    void ShowMainMenuGUI();
+
+protected:
+    void onCreate() override;
+};
