@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/services/AdBannerDrawer.h"
 #include "engine/sdl/text/TextMeasurer.h"
 #include "engine/sdl/text/TextRenderer.h"
 #include "engine/sdl/ui/InterfaceDrawer.h"
@@ -68,6 +69,7 @@ bool renderSceneToPng(const std::filesystem::path& path, int width, int height) 
         SceneDrawer drawer(renderer);
         drawer.draw(width, height);
         InterfaceDrawer(renderer, drawer.textures()).draw(width, height);
+        drawAdBanner(renderer, width, height);
         ok = saveScreenshot(renderer, path);
     }
     if (TextRenderer* texts = TextRenderer::instance()) {

@@ -13,6 +13,7 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/audio/SdlAudio.h"
 #include "engine/sdl/input/SdlInput.h"
+#include "engine/sdl/services/AdBannerDrawer.h"
 #include "engine/sdl/text/TextMeasurer.h"
 #include "engine/sdl/text/TextRenderer.h"
 #include "engine/sdl/ui/InterfaceDrawer.h"
@@ -279,6 +280,7 @@ void SdlBackend::render(Runtime& runtime) {
     if (mDrawer) {
         mDrawer->draw(mGameRect.w, mGameRect.h);
         mInterface->draw(mGameRect.w, mGameRect.h);
+        drawAdBanner(mRenderer, mGameRect.w, mGameRect.h);
     }
 }
 

@@ -134,9 +134,10 @@ bool LeaderboardService::checkBoardId(std::string_view pBoardId, std::string_vie
     if (isValidBoardId(pBoardId)) {
         return true;
     }
-    std::string reason = pBoardId.empty()                     ? "an empty board id"
-                         : pBoardId.size() > kMaxBoardIdBytes ? "a board id longer than " + std::to_string(kMaxBoardIdBytes) + " bytes"
-                                                              : "a board id with control characters";
+    std::string reason = pBoardId.empty() ? "an empty board id"
+                         : pBoardId.size() > kMaxBoardIdBytes
+                             ? "a board id longer than " + std::to_string(kMaxBoardIdBytes) + " bytes"
+                             : "a board id with control characters";
     Debug::logError("LeaderboardService: " + std::string(pOperation) + " refused " + reason + " \"" +
                     printable(pBoardId) + "\"");
     return false;
