@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RoutineHandle.h"
 
 namespace engine {
 struct PointerEventData;
@@ -38,4 +39,9 @@ public:
 protected:
     void onCreate() override;
     void onUpdate() override;
+
+private:
+    // The buttons or keys held the wheel in the last frame.
+    bool mIsHoldingWheel = false;
+    engine::RoutineHandle mControlHandle;
 };
