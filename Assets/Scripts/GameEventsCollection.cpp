@@ -1,0 +1,5 @@
+#include "Assets/Scripts/GameEventsCollection.h"
+
+void GameEventsCollection::onCreate() {
+    instance = this;
+}

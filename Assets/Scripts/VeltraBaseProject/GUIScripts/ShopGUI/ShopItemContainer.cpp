@@ -1,0 +1,5 @@
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItemContainer.h"
+
+void ShopItemContainer::onCreate() {
+    instance = this;
+}
