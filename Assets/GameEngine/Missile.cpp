@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Assets/GameEngine/ExplosionSpawner.h"
+#include "Assets/GameEngine/FieldDestroyUtil.h"
 #include "Assets/GameEngine/FollowIcons.h"
 #include "Assets/GameEngine/HomingMotionUtil.h"
 #include "Assets/GameEngine/SpawnInPlaneRadius.h"
@@ -77,7 +78,7 @@ void Missile::Explode() {
 
 void Missile::DeleteItem() {
     RemoveFromlist();
-    engine::Object::destroy(&node());
+    FieldDestroyUtil::destroyAtEndOfFrame(*this);
 }
 
 void Missile::RemoveFromlist() {

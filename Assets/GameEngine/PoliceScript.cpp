@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Assets/GameEngine/ExplosionSpawner.h"
+#include "Assets/GameEngine/FieldDestroyUtil.h"
 #include "Assets/GameEngine/FollowIcons.h"
 #include "Assets/GameEngine/HomingMotionUtil.h"
 #include "Assets/GameEngine/Plane.h"
@@ -93,7 +94,7 @@ void PoliceScript::Explode() {
 
 void PoliceScript::DeleteItem() {
     RemoveFromlist();
-    engine::Object::destroy(&node());
+    FieldDestroyUtil::destroyAtEndOfFrame(*this);
 }
 
 void PoliceScript::RemoveFromlist() {

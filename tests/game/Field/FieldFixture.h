@@ -117,6 +117,20 @@ protected:
         mRuntime.step(frames);
     }
 
+    // Steps (at most maxFrames) until every node is gone.
+    void stepUntilGone(std::initializer_list<engine::Ref<engine::SceneNode>> nodes, int maxFrames = 300) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            bool any = false;
+            for (const auto& n : nodes) {
+                any = any || static_cast<bool>(n);
+            }
+            if (!any) {
+                return;
+            }
+            mRuntime.step(1);
+        }
+    }
+
     engine::Runtime mRuntime;
     VeltraGameManager* mManager = nullptr;
     ScoreHandler* mScore = nullptr;

@@ -243,15 +243,17 @@ TEST_F(SpawnerTest, ClearingTheFieldThroughTheManager) {
     EXPECT_EQ(mScore->score, before);  // wrecked by clearing: no award
     EXPECT_EQ(countAlive(FieldPrefabs::kBanana) + countAlive(FieldPrefabs::kBomb), 0);
     EXPECT_EQ(countAlive(FieldPrefabs::kPoint), 1);
-    EXPECT_EQ(countAlive(FieldPrefabs::kBonus) + countAlive(FieldPrefabs::kBall) + countAlive(FieldPrefabs::kBox), 6);
+    EXPECT_EQ(
+        countAlive(FieldPrefabs::kBonus) + countAlive(FieldPrefabs::kBall) + countAlive(FieldPrefabs::kBox),
+        6);
 
     manager->destroyItem_All();
     runGameSeconds(0.1);
     for (const SpawnInPlaneRadius* s : order) {
         EXPECT_EQ(s->mCListGenericObject.size(), 0);
     }
-    EXPECT_EQ(countAlive(FieldPrefabs::kPoint) + countAlive(FieldPrefabs::kBonus) + countAlive(FieldPrefabs::kBall) +
-                  countAlive(FieldPrefabs::kBox),
+    EXPECT_EQ(countAlive(FieldPrefabs::kPoint) + countAlive(FieldPrefabs::kBonus) +
+                  countAlive(FieldPrefabs::kBall) + countAlive(FieldPrefabs::kBox),
               0);
     manager->continueSpawnItem_All();
     for (const SpawnInPlaneRadius* s : order) {
@@ -303,7 +305,9 @@ TEST_F(SpawnerTest, ItemDestroyerClearsThePointMissileAndBonusMarkersButNotThePo
     EXPECT_TRUE(mIcons->SpawnedMissile.empty());
     EXPECT_TRUE(mIcons->SpawnedBonus.empty());
     EXPECT_EQ(mIcons->SpawnedPolice.size(), 1u);
-    EXPECT_EQ(countAlive(FieldPrefabs::kPoint) + countAlive(FieldPrefabs::kMissile) + countAlive(FieldPrefabs::kBonus), 0);
+    EXPECT_EQ(countAlive(FieldPrefabs::kPoint) + countAlive(FieldPrefabs::kMissile) +
+                  countAlive(FieldPrefabs::kBonus),
+              0);
     EXPECT_EQ(countAlive(FieldPrefabs::kPolice), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/AView/Item/BombScript.h"
 
 #include "Assets/GameEngine/ExplosionSpawner.h"
+#include "Assets/GameEngine/FieldDestroyUtil.h"
 #include "Assets/Scripts/AView/Item/ItemAwardUtil.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -26,7 +27,7 @@ void BombScript::explode() {
     const engine::Vector3 position = transform().position();
     ItemAwardUtil::award(50, position);
     ExplosionSpawner::spawnAt(position);
-    engine::Object::destroy(&node());
+    FieldDestroyUtil::destroyAtEndOfFrame(*this);
 }
 
 }  // namespace Assets::Scripts::AView::Item
