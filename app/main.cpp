@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Assets/Scenes/GameScene.h"
+#include "Assets/Scenes/RunStarter.h"
 #include "Version.h"
 #include "app/DemoScene.h"
 #include "engine/core/Runtime.h"
@@ -49,8 +51,15 @@ int main(int argc, char** argv) {
     if (sdl == nullptr && line.size()) {
         engine::Screen::setResolution(line.size()->first, line.size()->second);
     }
-    // Until the game's scene exists, every start shows the demo (--demo asks for it by name).
-    buildDemoScene();
+    if (line.isDemo()) {
+        buildDemoScene();
+    } else {
+        GameScene::registerContent();
+        if (line.isPlay()) {
+            RunStarter::requestRun(GameState::game);
+        }
+        GameScene::loadScene();
+    }
 
     if (sdl != nullptr && line.screenshot()) {
         runtime.step(frames - 1);

@@ -1,0 +1,40 @@
+#include "Assets/Scenes/GameScene.h"
+
+#include "Assets/Art/GameArt.h"
+#include "Assets/Scenes/GameSceneParts.h"
+#include "Assets/Scenes/Prefabs/CarPrefab.h"
+#include "Assets/Scenes/Prefabs/FieldPrefabs.h"
+#include "Assets/Scenes/Prefabs/ScenePrefabs.h"
+#include "Assets/Scenes/Prefabs/TextPrefabs.h"
+#include "Assets/Scenes/RunStarter.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneNode.h"
+
+void GameScene::registerContent() {
+    GameArt::registerAll();
+    CarPrefab::registerPrefabs();
+    FieldPrefabs::registerPrefabs();
+    TextPrefabs::registerPrefabs();
+    ScenePrefabs::registerPrefabs();
+    engine::SceneManager::registerScene(kSceneName, [] { build(); });
+}
+
+void GameScene::loadScene() {
+    engine::SceneManager::loadScene(kSceneName);
+}
+
+void GameScene::build() {
+    using namespace GameSceneParts;
+    Built built;
+    buildCameras(built);
+    buildGround();
+    buildCanvas(built);
+    buildControls(built);
+    buildJoystick(built);
+    buildInGameDisplay(built);
+    buildScreens(built);
+    buildManagers(built);
+    buildSpawners();
+    buildMarkers();
+    engine::SceneNode::create("RunStarter")->addComponent<RunStarter>();
+}

@@ -1,0 +1,266 @@
+// The interface half of the game scene: the canvas, the driving controls, the joystick panel, the
+// in-game display and the stand-in screens.
+#include <string>
+
+#include "Assets/Art/ArtNames.h"
+#include "Assets/GameEngine/Joystick/Controller.h"
+#include "Assets/GameEngine/Joystick/RedController.h"
+#include "Assets/GameEngine/Joystick/RedControllerContainer.h"
+#include "Assets/Scenes/GameScene.h"
+#include "Assets/Scenes/GameSceneParts.h"
+#include "Assets/Scenes/StandInScreens.h"
+#include "Assets/Scripts/AView/GUI/InGameHudScript.h"
+#include "Assets/Scripts/SteeringWheel.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/PlayerLifeScript.h"
+#include "Assets/Scripts/WheelAdapterScript.h"
+#include "Assets/Scripts/WheelHintFadeOutScript.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneNode.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector4.h"
+#include "engine/picture/Canvas2D.h"
+#include "engine/picture/Paint.h"
+#include "engine/picture/Picture.h"
+#include "engine/picture/Pictures.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace GameSceneParts {
+namespace {
+
+constexpr const char* kBloodVignette = "ThisGame/UI/BloodVignette";
+
+// The last-life warning: the screen's edges glow red, the middle stays clear.
+Picture bloodVignette() {
+    Picture p(128, 228);
+    Canvas2D c(p);
+    c.fillRoundedRect(0.0f, 0.0f, 128.0f, 228.0f, 0.0f,
+                      Paint::radial({64.0f, 114.0f}, 150.0f,
+                                    {{0.0f, Color(0.9f, 0.0f, 0.0f, 0.0f)},
+                                     {0.55f, Color(0.9f, 0.0f, 0.0f, 0.0f)},
+                                     {1.0f, Color(0.85f, 0.0f, 0.05f, 0.7f)}}));
+    return p;
+}
+
+Button* button(SceneNode* parent, const std::string& name, const std::string& label, Vector2 anchor,
+               Vector2 position, Vector2 size) {
+    SceneNode* node = rect(name, parent, anchor, position, size);
+    image(node, ArtNames::kButton, 192, 80, 28.0f);
+    auto* b = node->addComponent<Button>();
+    Text* caption = text(stretch("Text", node), label, 34);
+    caption->setColor(Color::white());
+    return b;
+}
+
+// A hint bubble over a button: "ImageLeft"/"ImageRight" with a "Text" and a finger "Image".
+void hint(SceneNode* panel, const std::string& name, Vector2 anchor, Vector2 position,
+          const std::string& words) {
+    SceneNode* bubble = rect(name, panel, anchor, position, {176.0f, 66.0f});
+    image(bubble, ArtNames::kHintBubble, 192, 72, 24.0f)->setRaycastTarget(false);
+    SceneNode* words_ = rect("Text", bubble, {0.5f, 0.5f}, {22.0f, 0.0f}, {126.0f, 60.0f});
+    text(words_, words, 17)->setColor(Color(1.0f, 1.0f, 1.0f));
+    SceneNode* finger = rect("Image", bubble, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f});
+    image(finger, ArtNames::kHintTap, 72, 72)->setRaycastTarget(false);
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> sprite(const char* picture, int width, int height, float border) {
+    const Rect area(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+    return border > 0.0f ? Sprite::createSliced(picture, area, Vector4(border, border, border, border))
+                         : Sprite::create(picture, area);
+}
+
+SceneNode* rect(const std::string& name, SceneNode* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    SceneNode* node = SceneNode::create(name, parent);
+    auto* r = node->addComponent<RectTransform>();
+    r->setAnchorMin(anchor);
+    r->setAnchorMax(anchor);
+    r->setSizeDelta(size);
+    r->setAnchoredPosition(position);
+    return node;
+}
+
+SceneNode* stretch(const std::string& name, SceneNode* parent) {
+    SceneNode* node = SceneNode::create(name, parent);
+    auto* r = node->addComponent<RectTransform>();
+    r->setAnchorMin({0.0f, 0.0f});
+    r->setAnchorMax({1.0f, 1.0f});
+    r->setSizeDelta({0.0f, 0.0f});
+    r->setAnchoredPosition({0.0f, 0.0f});
+    return node;
+}
+
+Image* image(SceneNode* node, const char* picture, int width, int height, float border) {
+    auto* img = node->addComponent<Image>();
+    img->setSprite(sprite(picture, width, height, border));
+    img->setSliced(border > 0.0f);
+    return img;
+}
+
+Text* text(SceneNode* node, const std::string& words, int size) {
+    auto* t = node->addComponent<Text>();
+    t->setText(words);
+    t->setFontSize(size);
+    t->setAlignment(TextAnchor::MiddleCenter);
+    return t;
+}
+
+void buildCanvas(Built& built) {
+    Pictures::registerGenerator(kBloodVignette, bloodVignette);
+    SceneNode::create("EventSystem")->addComponent<EventSystem>();
+    SceneNode* canvas = SceneNode::create("Canvas");
+    canvas->addComponent<RectTransform>();
+    canvas->addComponent<Canvas>();
+    auto* scaler = canvas->addComponent<CanvasScaler>();
+    scaler->setReferenceResolution({540.0f, 960.0f});
+    scaler->setMatchWidthOrHeight(0.5f);
+    canvas->addComponent<GraphicRaycaster>();
+    built.canvas = canvas;
+}
+
+void buildControls(Built& built) {
+    SceneNode* controls = stretch("GameWheelControl", built.canvas);
+    built.controls = controls;
+
+    SceneNode* wheelNode = rect("SteeringWheel", controls, {0.5f, 0.0f}, {0.0f, 150.0f}, {230.0f, 230.0f});
+    Image* wheelPicture = image(wheelNode, ArtNames::kSteeringWheel, 256, 256);
+    wheelNode->addComponent<SteeringWheel>()->UI_Element = wheelPicture;
+
+    SceneNode* panel = stretch("ButtonPanel", controls);
+    auto* adapter = panel->addComponent<WheelAdapterScript>();
+    Ref<WheelAdapterScript> adapterRef(adapter);
+    auto pressable = [&](const std::string& name, Vector2 anchor, Vector2 position, const char* picture,
+                         bool left) {
+        SceneNode* node = rect(name, panel, anchor, position, {132.0f, 132.0f});
+        image(node, picture, 128, 128);
+        auto* trigger = node->addComponent<EventTrigger>();
+        trigger->addListener(EventTriggerType::PointerDown, [adapterRef, left](const PointerEventData& e) {
+            if (WheelAdapterScript* a = adapterRef.get()) {
+                left ? a->OnPointerDown_Left(e) : a->OnPointerDown_Right(e);
+            }
+        });
+        trigger->addListener(EventTriggerType::PointerUp, [adapterRef, left](const PointerEventData& e) {
+            if (WheelAdapterScript* a = adapterRef.get()) {
+                left ? a->OnPointerUp_Left(e) : a->OnPointerUp_Right(e);
+            }
+        });
+    };
+    pressable("ImageLeft", {0.0f, 0.0f}, {82.0f, 112.0f}, ArtNames::kArrowLeft, true);
+    pressable("ImageRight", {1.0f, 0.0f}, {-82.0f, 112.0f}, ArtNames::kArrowRight, false);
+
+    SceneNode* hints = stretch("HintPanel", controls);
+    hint(hints, "ImageLeft", {0.0f, 0.0f}, {100.0f, 232.0f}, "HOLD TO\nTURN LEFT");
+    hint(hints, "ImageRight", {1.0f, 0.0f}, {-100.0f, 232.0f}, "HOLD TO\nTURN RIGHT");
+    hints->addComponent<WheelHintFadeOutScript>();
+    controls->setActive(false);
+}
+
+void buildJoystick(Built& built) {
+    (void)built;
+    const int layer = GameScene::kJoystickLayer;
+    Camera* panelCamera = nullptr;
+    for (Camera* c : Camera::allCameras()) {
+        if (c->node().name() == "Joystick Camera") {
+            panelCamera = c;
+        }
+    }
+    SceneNode* panel = SceneNode::create("MainController");
+    panel->setLayer(layer);
+    panel->transform().setPosition(Vector3(1000.0f + 3.85f, 5.4f, 0.0f));
+    panel->transform().setLocalScale(Vector3(0.4f, 0.4f, 1.0f));
+    SceneNode* base = SceneNode::create("JoystickBase", panel);
+    base->setLayer(layer);
+    auto* baseSprite = base->addComponent<SpriteRenderer>();
+    baseSprite->setSprite(Sprite::create(ArtNames::kJoystickBase, Rect(0.0f, 0.0f, 192.0f, 192.0f),
+                                         Vector2(0.5f, 0.5f), 192.0f / 4.2f));
+    base->addComponent<RedControllerContainer>()->camera = panelCamera;
+    SceneNode* knob = SceneNode::create("JoystickKnob", base);
+    knob->setLayer(layer);
+    auto* knobSprite = knob->addComponent<SpriteRenderer>();
+    knobSprite->setSprite(Sprite::create(ArtNames::kJoystickKnob, Rect(0.0f, 0.0f, 96.0f, 96.0f),
+                                         Vector2(0.5f, 0.5f), 192.0f / 4.2f));
+    knobSprite->setSortingOrder(1);
+    knob->addComponent<RedController>();
+    panel->setActive(false);
+    SceneNode::create("JoystickController")->addComponent<Controller>()->MainController = panel;
+}
+
+void buildInGameDisplay(Built& built) {
+    SceneNode* display = stretch("InGameGUI", built.canvas);
+    built.inGame = display;
+
+    SceneNode* blood = stretch("ImageBlood", display);
+    Image* vignette = image(blood, kBloodVignette, 128, 228);
+    vignette->setRaycastTarget(false);
+    vignette->setEnabled(false);
+
+    SceneNode* bar = rect("TopBar", display, {0.5f, 1.0f}, {0.0f, -52.0f}, {516.0f, 80.0f});
+    image(bar, ArtNames::kHudPanel, 96, 96, 24.0f)->setRaycastTarget(false);
+    SceneNode* scoreIcon = rect("ImageScore", bar, {0.0f, 0.5f}, {40.0f, 0.0f}, {46.0f, 46.0f});
+    image(scoreIcon, ArtNames::kHudScore, 64, 64)->setRaycastTarget(false);
+    Text* score = text(rect("TextScore", bar, {0.0f, 0.5f}, {150.0f, 0.0f}, {170.0f, 56.0f}), "0", 38);
+    score->setAlignment(TextAnchor::MiddleLeft);
+    SceneNode* coinIcon = rect("ImageCoin", bar, {1.0f, 0.5f}, {-150.0f, 0.0f}, {42.0f, 42.0f});
+    image(coinIcon, ArtNames::kHudCoin, 64, 64)->setRaycastTarget(false);
+    Text* special =
+        text(rect("TextSpecialPoints", bar, {1.0f, 0.5f}, {-70.0f, 0.0f}, {110.0f, 56.0f}), "0", 32);
+    special->setAlignment(TextAnchor::MiddleLeft);
+    special->setColor(Color(1.0f, 0.86f, 0.3f));
+
+    SceneNode* lives = rect("LifeDisplay", display, {0.0f, 1.0f}, {82.0f, -126.0f}, {140.0f, 52.0f});
+    SceneNode* lifeIcon = rect("ImageLife1", lives, {0.0f, 0.5f}, {26.0f, 0.0f}, {46.0f, 46.0f});
+    image(lifeIcon, ArtNames::kHudCarLife, 64, 64)->setRaycastTarget(false);
+    Text* lifeText = text(rect("TextLife", lives, {0.0f, 0.5f}, {90.0f, 0.0f}, {80.0f, 48.0f}), "x4", 32);
+    lifeText->setAlignment(TextAnchor::MiddleLeft);
+    lives->addComponent<PlayerLifeScript>();
+
+    auto* hud = display->addComponent<Assets::Scripts::AView::GUI::InGameHudScript>();
+    hud->mTextScore = score;
+    hud->mTextSpecialPoints = special;
+    display->setActive(false);
+}
+
+void buildScreens(Built& built) {
+    SceneNode* menu = stretch("MainMenuGUI", built.canvas);
+    built.mainMenu = menu;
+    Text* title =
+        text(rect("TextTitle", menu, {0.5f, 1.0f}, {0.0f, -230.0f}, {500.0f, 200.0f}), "RED LIGHT\nRUN", 76);
+    title->setColor(Color(1.0f, 0.9f, 0.3f));
+    Button* play = button(menu, "ButtonPlay", "PLAY", {0.5f, 0.0f}, {0.0f, 330.0f}, {260.0f, 96.0f});
+    menu->addComponent<StandInMainMenuScript>()->mButtonPlay = play;
+
+    SceneNode* over = stretch("GameOverGUI", built.canvas);
+    built.gameOver = over;
+    auto* veil = over->addComponent<Image>();
+    veil->setColor(Color(0.02f, 0.03f, 0.06f, 0.6f));
+    Text* heading =
+        text(rect("TextTitle", over, {0.5f, 0.5f}, {0.0f, 210.0f}, {500.0f, 100.0f}), "GAME OVER", 64);
+    heading->setColor(Color(1.0f, 0.35f, 0.3f));
+    Text* scoreLine = text(rect("TextScore", over, {0.5f, 0.5f}, {0.0f, 90.0f}, {480.0f, 70.0f}), "", 40);
+    Text* bestLine = text(rect("TextBest", over, {0.5f, 0.5f}, {0.0f, 30.0f}, {480.0f, 56.0f}), "", 30);
+    bestLine->setColor(Color(1.0f, 0.86f, 0.3f));
+    Button* again = button(over, "ButtonPlay", "PLAY AGAIN", {0.5f, 0.5f}, {0.0f, -110.0f}, {300.0f, 96.0f});
+    auto* screen = over->addComponent<StandInGameOverScript>();
+    screen->mTextScore = scoreLine;
+    screen->mTextBest = bestLine;
+    screen->mButtonPlay = again;
+    over->setActive(false);
+}
+
+}  // namespace GameSceneParts
