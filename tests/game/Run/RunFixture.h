@@ -9,6 +9,7 @@
 #include "Assets/GameEngine/Plane.h"
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/StandInScreens.h"
+#include "Assets/Scripts/AView/Pref/SingletonData.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -38,6 +39,8 @@ protected:
         options.frameTime = kFrame;
         options.dataDir = data.path();
         options.seed = 7;
+        // The preference holder lives for the process: a new data folder starts without it.
+        Assets::Scripts::AView::Data::SingletonData::resetInstance();
         runtime = std::make_unique<engine::Runtime>(options);
         engine::Screen::setResolution(540, 960);
         input = engine::Input::script();
