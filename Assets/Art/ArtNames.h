@@ -12,54 +12,67 @@ namespace ArtNames {
 inline constexpr float kWorldPixelsPerUnit = 100.0f;
 
 // --- Cars -------------------------------------------------------------------------------------
-inline constexpr const char* kCarDefault = "ThisGame/Car/Default";   // 96 x 160, red sports car, nose up
-inline constexpr const char* kCarBlue = "ThisGame/Car/Blue";         // 96 x 160, blue coupe with white stripes
-inline constexpr const char* kCarTaxi = "ThisGame/Car/Taxi";         // 96 x 160, yellow cab with roof sign
-inline constexpr const char* kCarGreen = "ThisGame/Car/Green";       // 96 x 160, green muscle car, black bonnet stripes
-inline constexpr const char* kCarPurple = "ThisGame/Car/Purple";     // 96 x 160, purple racer with a rear wing
+inline constexpr const char* kCarDefault = "ThisGame/Car/Default";  // 96 x 160, red sports car, nose up
+inline constexpr const char* kCarBlue = "ThisGame/Car/Blue";        // 96 x 160, blue coupe with white stripes
+inline constexpr const char* kCarTaxi = "ThisGame/Car/Taxi";        // 96 x 160, yellow cab with roof sign
+inline constexpr const char* kCarGreen =
+    "ThisGame/Car/Green";  // 96 x 160, green muscle car, black bonnet stripes
+inline constexpr const char* kCarPurple = "ThisGame/Car/Purple";  // 96 x 160, purple racer with a rear wing
 // Every look the shop may offer, the default first.
 inline constexpr const char* kCarLooks[] = {kCarDefault, kCarBlue, kCarTaxi, kCarGreen, kCarPurple};
 inline constexpr int kCarLookCount = 5;
-inline constexpr const char* kShieldCircle = "ThisGame/Car/Shield";  // 256 x 256, cyan bubble ring, centred on the car
-inline constexpr const char* kCarHeadlights = "ThisGame/Car/Headlights";  // 160 x 192, two light cones,
-                                                                        // pivot bottom centre (0.5, 0): at the nose
-inline constexpr const char* kTyreMark = "ThisGame/Car/TyreMark";   // 32 x 32, soft dark dot for the tyre-mark trail
+inline constexpr const char* kShieldCircle =
+    "ThisGame/Car/Shield";  // 256 x 256, cyan bubble ring, centred on the car
+inline constexpr const char* kCarHeadlights =
+    "ThisGame/Car/Headlights";  // 160 x 192, two light cones,
+                                // pivot bottom centre (0.5, 0): at the nose
+inline constexpr const char* kTyreMark =
+    "ThisGame/Car/TyreMark";  // 32 x 32, soft dark dot for the tyre-mark trail
 
 // --- Police -----------------------------------------------------------------------------------
-inline constexpr const char* kPoliceBody = "ThisGame/Police/Body";      // 96 x 160, black and white police car, nose up
-inline constexpr const char* kPoliceLightRed = "ThisGame/Police/LightRed";    // 128 x 128, red glow (additive look)
+inline constexpr const char* kPoliceBody =
+    "ThisGame/Police/Body";  // 96 x 160, black and white police car, nose up
+inline constexpr const char* kPoliceLightRed =
+    "ThisGame/Police/LightRed";  // 128 x 128, red glow (additive look)
 inline constexpr const char* kPoliceLightBlue = "ThisGame/Police/LightBlue";  // 128 x 128, blue glow
 // The roof bar halves lie at local (-0.2, +0.15) red and (+0.2, +0.15) blue units of the body.
 
 // --- Pickups and road items -------------------------------------------------------------------
-inline constexpr const char* kPoint = "ThisGame/Item/Point";              // 96 x 96, gold coin with a star
-inline constexpr const char* kShieldBonus = "ThisGame/Item/ShieldBonus";  // 112 x 112, blue shield badge in a glow
-inline constexpr const char* kBall = "ThisGame/Item/Ball";                // 80 x 80, red and white beach ball
-inline constexpr const char* kBanana = "ThisGame/Item/Banana";            // 96 x 96, yellow banana (sprite on)
-inline constexpr const char* kBananaPeel = "ThisGame/Item/BananaPeel";    // 96 x 96, squashed peel (sprite off)
-inline constexpr const char* kBox = "ThisGame/Item/Box";                  // 96 x 96, taped cardboard box (sprite on)
-inline constexpr const char* kBoxCrushed = "ThisGame/Item/BoxCrushed";    // 96 x 96, flattened box (sprite off)
-inline constexpr const char* kTrash0 = "ThisGame/Item/Trash0";            // 112 x 112, green trash can, lid on (index 0)
-inline constexpr const char* kTrash1 = "ThisGame/Item/Trash1";            // 112 x 112, can knocked over, rubbish spilt (index 1)
+inline constexpr const char* kPoint = "ThisGame/Item/Point";  // 96 x 96, gold coin with a star
+inline constexpr const char* kShieldBonus =
+    "ThisGame/Item/ShieldBonus";                                // 112 x 112, blue shield badge in a glow
+inline constexpr const char* kBall = "ThisGame/Item/Ball";      // 80 x 80, red and white beach ball
+inline constexpr const char* kBanana = "ThisGame/Item/Banana";  // 96 x 96, yellow banana (sprite on)
+inline constexpr const char* kBananaPeel = "ThisGame/Item/BananaPeel";  // 96 x 96, squashed peel (sprite off)
+inline constexpr const char* kBox = "ThisGame/Item/Box";  // 96 x 96, taped cardboard box (sprite on)
+inline constexpr const char* kBoxCrushed = "ThisGame/Item/BoxCrushed";  // 96 x 96, flattened box (sprite off)
+inline constexpr const char* kTrash0 =
+    "ThisGame/Item/Trash0";  // 112 x 112, green trash can, lid on (index 0)
+inline constexpr const char* kTrash1 =
+    "ThisGame/Item/Trash1";  // 112 x 112, can knocked over, rubbish spilt (index 1)
 inline constexpr const char* kTrashSprites[] = {kTrash0, kTrash1};
-inline constexpr const char* kRoadBomb = "ThisGame/Item/Bomb";            // 96 x 96, black bomb with a lit fuse
-inline constexpr const char* kPlusPointsBack = "ThisGame/Item/PlusBack";  // 128 x 64, soft dark glow behind a "+N" text
+inline constexpr const char* kRoadBomb = "ThisGame/Item/Bomb";  // 96 x 96, black bomb with a lit fuse
+inline constexpr const char* kPlusPointsBack =
+    "ThisGame/Item/PlusBack";  // 128 x 64, soft dark glow behind a "+N" text
 
 // --- Missiles and effects ---------------------------------------------------------------------
-inline constexpr const char* kMissile = "ThisGame/Missile/Body";    // 40 x 112, missile, nose up
-inline constexpr const char* kMissileFlame = "ThisGame/Missile/Flame";  // 40 x 64, exhaust flame, pivot top centre (0.5, 1)
+inline constexpr const char* kMissile = "ThisGame/Missile/Body";  // 40 x 112, missile, nose up
+inline constexpr const char* kMissileFlame =
+    "ThisGame/Missile/Flame";  // 40 x 64, exhaust flame, pivot top centre (0.5, 1)
 inline constexpr const char* kExplosion0 = "ThisGame/Effect/Explosion0";  // 160 x 160, flash (frame 0)
 inline constexpr const char* kExplosion1 = "ThisGame/Effect/Explosion1";  // 160 x 160, fireball
 inline constexpr const char* kExplosion2 = "ThisGame/Effect/Explosion2";  // 160 x 160, fireball breaking up
 inline constexpr const char* kExplosion3 = "ThisGame/Effect/Explosion3";  // 160 x 160, fire and smoke
 inline constexpr const char* kExplosion4 = "ThisGame/Effect/Explosion4";  // 160 x 160, smoke ring
-inline constexpr const char* kExplosion5 = "ThisGame/Effect/Explosion5";  // 160 x 160, fading smoke (last frame)
+inline constexpr const char* kExplosion5 =
+    "ThisGame/Effect/Explosion5";  // 160 x 160, fading smoke (last frame)
 inline constexpr const char* kExplosionFrames[] = {kExplosion0, kExplosion1, kExplosion2,
                                                    kExplosion3, kExplosion4, kExplosion5};
 inline constexpr int kExplosionFrameCount = 6;
-inline constexpr const char* kSpark = "ThisGame/Effect/Spark";      // 32 x 32, white-hot spark (white: tint it)
-inline constexpr const char* kSmokePuff = "ThisGame/Effect/Smoke";  // 64 x 64, grey smoke puff (light: tint it)
-inline constexpr const char* kCloud = "ThisGame/Effect/Cloud";      // 256 x 160, soft white cloud seen from above
+inline constexpr const char* kSpark = "ThisGame/Effect/Spark";  // 32 x 32, white-hot spark (white: tint it)
+inline constexpr const char* kSmokePuff =
+    "ThisGame/Effect/Smoke";                                    // 64 x 64, grey smoke puff (light: tint it)
+inline constexpr const char* kCloud = "ThisGame/Effect/Cloud";  // 256 x 160, soft white cloud seen from above
 
 // --- Ground -----------------------------------------------------------------------------------
 // One repeating tile of the endless field: asphalt plaza, painted markings, grass beds, manholes.
@@ -68,21 +81,24 @@ inline constexpr const char* kGroundTile = "ThisGame/Ground/Tile";  // 1024 x 10
 
 // --- Controls (interface, canvas pixels of a 540 x 960 canvas) --------------------------------
 inline constexpr const char* kSteeringWheel = "ThisGame/UI/SteeringWheel";  // 256 x 256, wheel, top marked
-inline constexpr const char* kArrowLeft = "ThisGame/UI/ArrowLeft";          // 128 x 128, round button, arrow left
-inline constexpr const char* kArrowRight = "ThisGame/UI/ArrowRight";        // 128 x 128, round button, arrow right
-inline constexpr const char* kHintBubble = "ThisGame/UI/HintBubble";        // 192 x 72, rounded hint panel (9-slice 24)
-inline constexpr const char* kHintTap = "ThisGame/UI/HintTap";              // 72 x 72, finger tapping
-inline constexpr const char* kJoystickBase = "ThisGame/UI/JoystickBase";    // 192 x 192, ring, pointer mark on +x (right)
-inline constexpr const char* kJoystickKnob = "ThisGame/UI/JoystickKnob";    // 96 x 96, knob
+inline constexpr const char* kArrowLeft = "ThisGame/UI/ArrowLeft";    // 128 x 128, round button, arrow left
+inline constexpr const char* kArrowRight = "ThisGame/UI/ArrowRight";  // 128 x 128, round button, arrow right
+inline constexpr const char* kHintBubble =
+    "ThisGame/UI/HintBubble";                                   // 192 x 72, rounded hint panel (9-slice 24)
+inline constexpr const char* kHintTap = "ThisGame/UI/HintTap";  // 72 x 72, finger tapping
+inline constexpr const char* kJoystickBase =
+    "ThisGame/UI/JoystickBase";  // 192 x 192, ring, pointer mark on +x (right)
+inline constexpr const char* kJoystickKnob = "ThisGame/UI/JoystickKnob";  // 96 x 96, knob
 
 // --- HUD --------------------------------------------------------------------------------------
-inline constexpr const char* kHudHeart = "ThisGame/UI/Heart";          // 64 x 64, red heart (a life)
-inline constexpr const char* kHudHeartEmpty = "ThisGame/UI/HeartEmpty";  // 64 x 64, grey outline heart (a lost life)
-inline constexpr const char* kHudCarLife = "ThisGame/UI/CarLife";      // 64 x 64, small car icon
-inline constexpr const char* kHudCoin = "ThisGame/UI/Coin";            // 64 x 64, coin icon (special points)
-inline constexpr const char* kHudScore = "ThisGame/UI/Score";          // 64 x 64, gold star (score)
-inline constexpr const char* kHudPanel = "ThisGame/UI/Panel";          // 96 x 96, dark glass panel (9-slice 24)
-inline constexpr const char* kButton = "ThisGame/UI/Button";           // 192 x 80, orange button (9-slice 28)
+inline constexpr const char* kHudHeart = "ThisGame/UI/Heart";  // 64 x 64, red heart (a life)
+inline constexpr const char* kHudHeartEmpty =
+    "ThisGame/UI/HeartEmpty";  // 64 x 64, grey outline heart (a lost life)
+inline constexpr const char* kHudCarLife = "ThisGame/UI/CarLife";  // 64 x 64, small car icon
+inline constexpr const char* kHudCoin = "ThisGame/UI/Coin";        // 64 x 64, coin icon (special points)
+inline constexpr const char* kHudScore = "ThisGame/UI/Score";      // 64 x 64, gold star (score)
+inline constexpr const char* kHudPanel = "ThisGame/UI/Panel";      // 96 x 96, dark glass panel (9-slice 24)
+inline constexpr const char* kButton = "ThisGame/UI/Button";       // 192 x 80, orange button (9-slice 28)
 
 // --- Off-screen markers (world sprites at the screen's edge; the arrow points along +y, the
 // pivot's forward after the ground turn) -----------------------------------------------------
@@ -90,21 +106,23 @@ inline constexpr const char* kMarkerPolice = "ThisGame/Marker/Police";    // 64 
 inline constexpr const char* kMarkerMissile = "ThisGame/Marker/Missile";  // 64 x 64, orange arrow
 inline constexpr const char* kMarkerPoint = "ThisGame/Marker/Point";      // 64 x 64, gold arrow
 inline constexpr const char* kMarkerBonus = "ThisGame/Marker/Bonus";      // 64 x 64, cyan arrow
-inline constexpr const char* kMarkerBoss = "ThisGame/Marker/Boss";        // 80 x 80, purple arrow with a skull dot
+inline constexpr const char* kMarkerBoss = "ThisGame/Marker/Boss";  // 80 x 80, purple arrow with a skull dot
 
 // --- Sounds (mono, 44.1 kHz; length in seconds) -----------------------------------------------
-inline constexpr const char* kSoundSiren = "ThisGame/Sound/Siren";            // 2.0 s, seamless loop
-inline constexpr const char* kSoundCoin = "ThisGame/Sound/Coin";              // 0.30 s (SoundsManager Point)
-inline constexpr const char* kSoundShieldPickup = "ThisGame/Sound/ShieldPickup";  // 0.70 s (SoundsManager Pickup)
-inline constexpr const char* kSoundShieldHit = "ThisGame/Sound/ShieldHit";    // 0.40 s, hit taken by the shield
+inline constexpr const char* kSoundSiren = "ThisGame/Sound/Siren";  // 2.0 s, seamless loop
+inline constexpr const char* kSoundCoin = "ThisGame/Sound/Coin";    // 0.30 s (SoundsManager Point)
+inline constexpr const char* kSoundShieldPickup =
+    "ThisGame/Sound/ShieldPickup";                                          // 0.70 s (SoundsManager Pickup)
+inline constexpr const char* kSoundShieldHit = "ThisGame/Sound/ShieldHit";  // 0.40 s, hit taken by the shield
 inline constexpr const char* kSoundShieldBreak = "ThisGame/Sound/ShieldBreak";  // 0.60 s, shield runs out
-inline constexpr const char* kSoundCarHit = "ThisGame/Sound/CarHit";          // 0.50 s, crunch when a life is lost
-inline constexpr const char* kSoundExplosion = "ThisGame/Sound/Explosion";    // 1.20 s
+inline constexpr const char* kSoundCarHit = "ThisGame/Sound/CarHit";  // 0.50 s, crunch when a life is lost
+inline constexpr const char* kSoundExplosion = "ThisGame/Sound/Explosion";          // 1.20 s
 inline constexpr const char* kSoundMissileLaunch = "ThisGame/Sound/MissileLaunch";  // 0.80 s
-inline constexpr const char* kSoundBananaSkid = "ThisGame/Sound/BananaSkid";  // 0.90 s, tyre squeal
-inline constexpr const char* kSoundBump = "ThisGame/Sound/Bump";              // 0.25 s, box / ball / trash can
-inline constexpr const char* kSoundGameOver = "ThisGame/Sound/GameOver";      // 2.0 s (SoundsManager GameOver)
-inline constexpr const char* kSoundMenuButton = "ThisGame/Sound/MenuButton";  // 0.12 s (SoundsManager MenuButton)
-inline constexpr const char* kMusicChase = "ThisGame/Music/Chase";            // 12.0 s, seamless loop, 160 bpm
+inline constexpr const char* kSoundBananaSkid = "ThisGame/Sound/BananaSkid";        // 0.90 s, tyre squeal
+inline constexpr const char* kSoundBump = "ThisGame/Sound/Bump";          // 0.25 s, box / ball / trash can
+inline constexpr const char* kSoundGameOver = "ThisGame/Sound/GameOver";  // 2.0 s (SoundsManager GameOver)
+inline constexpr const char* kSoundMenuButton =
+    "ThisGame/Sound/MenuButton";                                    // 0.12 s (SoundsManager MenuButton)
+inline constexpr const char* kMusicChase = "ThisGame/Music/Chase";  // 12.0 s, seamless loop, 160 bpm
 
 }  // namespace ArtNames

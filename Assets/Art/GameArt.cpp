@@ -1,0 +1,21 @@
+#include "Assets/Art/GameArt.h"
+
+#include "Assets/Art/CarPictures.h"
+#include "Assets/Art/ControlPictures.h"
+#include "Assets/Art/EffectPictures.h"
+#include "Assets/Art/GameMusic.h"
+#include "Assets/Art/GameSounds.h"
+#include "Assets/Art/GroundPictures.h"
+#include "Assets/Art/HudPictures.h"
+#include "Assets/Art/ItemPictures.h"
+
+void GameArt::registerAll() {
+    CarPictures::registerAll();
+    ItemPictures::registerAll();
+    EffectPictures::registerAll();
+    GroundPictures::registerAll();
+    ControlPictures::registerAll();
+    HudPictures::registerAll();
+    GameSounds::registerAll();
+    GameMusic::registerAll();
+}

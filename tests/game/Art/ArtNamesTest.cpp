@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ArtTable.h"
+#include "Assets/Art/GameArt.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/picture/Picture.h"
+#include "engine/picture/Pictures.h"
+#include "engine/sdl/audio/AudioClips.h"
+#include "engine/sdl/audio/Synth.h"
+
+namespace {
+
+class GameArtTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { GameArt::registerAll(); }
+};
+
+TEST_F(GameArtTest, EveryPictureHasItsSizeAndIsDrawn) {
+    std::set<std::string> seen;
+    for (const PictureCase& c : pictureCases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(seen.insert(c.name).second) << "name used twice";
+        ASSERT_TRUE(engine::Pictures::hasGenerator(c.name));
+        const engine::Picture p = engine::Pictures::make(c.name);
+        EXPECT_EQ(p.width(), c.width);
+        EXPECT_EQ(p.height(), c.height);
+        const int all = p.width() * p.height();
+        const int visible = p.countOpaque(0, 0, p.width(), p.height(), 8);
+        // Something is drawn, and it is not one filled box.
+        EXPECT_GT(visible, all / 50);
+        if (std::string(c.name) != ArtNames::kGroundTile) {
+            EXPECT_LT(p.countOpaque(0, 0, p.width(), p.height(), 250), all);
+        }
+    }
+}
+
+TEST_F(GameArtTest, GroundTileIsOpaqueAndSeamless) {
+    const engine::Picture p = engine::Pictures::make(ArtNames::kGroundTile);
+    ASSERT_EQ(p.width(), 1024);
+    EXPECT_EQ(p.countOpaque(0, 0, p.width(), p.height(), 254), p.width() * p.height());
+    // Across each wrapping edge neighbours differ no more than neighbours inside do.
+    auto difference = [&](int x0, int y0, int x1, int y1) {
+        const engine::Color32 a = p.pixel(x0, y0);
+        const engine::Color32 b = p.pixel(x1, y1);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    double across = 0.0;
+    double inside = 0.0;
+    for (int k = 0; k < 1024; ++k) {
+        across += difference(1023, k, 0, k) + difference(k, 1023, k, 0);
+        inside += difference(511, k, 512, k) + difference(k, 511, k, 512);
+    }
+    EXPECT_LT(across, inside * 1.5 + 1024.0 * 2.0 * 12.0);
+}
+
+TEST_F(GameArtTest, SameNameSamePicture) {
+    const engine::Picture a = engine::Pictures::make(ArtNames::kCarDefault);
+    const engine::Picture b = engine::Pictures::make(ArtNames::kCarDefault);
+    EXPECT_EQ(a.pixels(), b.pixels());
+    const engine::Picture taxi = engine::Pictures::make(ArtNames::kCarTaxi);
+    EXPECT_NE(a.pixels(), taxi.pixels());
+}
+
+TEST_F(GameArtTest, LooksAndSpriteListsPointAtPictures) {
+    ASSERT_EQ(std::size(ArtNames::kCarLooks), static_cast<std::size_t>(ArtNames::kCarLookCount));
+    for (const char* name : ArtNames::kCarLooks) {
+        EXPECT_TRUE(engine::Pictures::hasGenerator(name)) << name;
+    }
+    ASSERT_EQ(std::size(ArtNames::kExplosionFrames),
+              static_cast<std::size_t>(ArtNames::kExplosionFrameCount));
+    for (const char* name : ArtNames::kExplosionFrames) {
+        EXPECT_TRUE(engine::Pictures::hasGenerator(name)) << name;
+    }
+    for (const char* name : ArtNames::kTrashSprites) {
+        EXPECT_TRUE(engine::Pictures::hasGenerator(name)) << name;
+    }
+}
+
+TEST_F(GameArtTest, AllPicturesAreQuickToMake) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    long pixels = 0;
+    std::vector<std::pair<double, std::string>> each;
+    for (const PictureCase& c : pictureCases()) {
+        const auto before = Clock::now();
+        pixels += static_cast<long>(engine::Pictures::make(c.name).pixels().size() / 4);
+        each.emplace_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count(), c.name);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::sort(each.rbegin(), each.rend());
+    std::cout << "all " << pictureCases().size() << " pictures (" << pixels << " pixels) in " << ms
+              << " ms; slowest:";
+    for (std::size_t i = 0; i < 5 && i < each.size(); ++i) {
+        std::cout << " " << each[i].second << " " << each[i].first << " ms";
+    }
+    std::cout << "\n";
+    RecordProperty("picture_ms", std::to_string(ms));
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(ms, 400.0) << "start-up budget";
+#endif
+}
+
+std::vector<float> monoSamples(const engine::AudioClip& clip) {
+    std::vector<float> out;
+    const auto channels = static_cast<std::size_t>(clip.channels());
+    for (std::size_t i = 0; i + channels <= clip.samples().size(); i += channels) {
+        out.push_back(clip.samples()[i]);
+    }
+    return out;
+}
+
+TEST_F(GameArtTest, EverySoundHasItsLengthAndStaysInRange) {
+    for (const SoundCase& c : soundCases()) {
+        SCOPED_TRACE(c.name);
+        const auto clip = engine::AudioClips::make(c.name);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_TRUE(clip->hasSamples());
+        EXPECT_NEAR(clip->length(), c.seconds, 0.002f);
+        float peak = 0.0f;
+        double energy = 0.0;
+        for (float s : clip->samples()) {
+            ASSERT_TRUE(std::isfinite(s));
+            peak = std::max(peak, std::abs(s));
+            energy += static_cast<double>(s) * s;
+        }
+        EXPECT_LE(peak, 1.0f);
+        EXPECT_GT(peak, 0.2f) << "too quiet";
+        // Not clipped flat: few samples sit at the peak.
+        std::size_t atPeak = 0;
+        for (float s : clip->samples()) {
+            atPeak += std::abs(s) >= peak - 1e-6f ? 1 : 0;
+        }
+        EXPECT_LT(atPeak, clip->samples().size() / 100 + 4);
+        EXPECT_GT(energy / static_cast<double>(clip->samples().size()), 1e-4);
+    }
+}
+
+// A loop joins without a click: the step from its last sample to its first is no bigger than the
+// steps inside it usually are.
+TEST_F(GameArtTest, LoopsJoinWithoutAClick) {
+    for (const char* name : {ArtNames::kMusicChase, ArtNames::kSoundSiren}) {
+        SCOPED_TRACE(name);
+        const auto clip = engine::AudioClips::make(name);
+        ASSERT_NE(clip, nullptr);
+        const std::vector<float> s = monoSamples(*clip);
+        ASSERT_GT(s.size(), 1000u);
+        std::vector<float> steps;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            steps.push_back(std::abs(s[i] - s[i - 1]));
+        }
+        std::sort(steps.begin(), steps.end());
+        const float typical = steps[steps.size() * 99 / 100];
+        const float join = std::abs(s.front() - s.back());
+        EXPECT_LE(join, typical) << "join " << join << ", 99th percentile step " << typical;
+        // The ends are not silence trimmed to zero either: the loop runs through its join.
+        float endLevel = 0.0f;
+        for (std::size_t i = s.size() - 2000; i < s.size(); ++i) {
+            endLevel = std::max(endLevel, std::abs(s[i]));
+        }
+        EXPECT_GT(endLevel, 0.02f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "ArtTable.h"
+#include "Assets/Art/GameArt.h"
+#include "PngWriter.h"
+#include "engine/picture/Canvas2D.h"
+#include "engine/picture/Picture.h"
+#include "engine/picture/Pictures.h"
+
+// Lays every picture out on one checkered sheet. Writes it where ART_SHEET names:
+//   ART_SHEET=/tmp/art-sheet.png game_art_tests --gtest_filter=ArtSheet.*
+TEST(ArtSheet, LaysOutEveryPicture) {
+    GameArt::registerAll();
+    const int sheetWidth = 1600;
+    const int gap = 12;
+    // Place cells in rows.
+    struct Cell {
+        engine::Picture picture;
+        int x;
+        int y;
+    };
+    std::vector<Cell> cells;
+    int x = gap;
+    int y = gap;
+    int rowHeight = 0;
+    for (const PictureCase& c : pictureCases()) {
+        engine::Picture p = engine::Pictures::make(c.name);
+        if (x + p.width() + gap > sheetWidth) {
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        cells.push_back({std::move(p), x, y});
+        x += cells.back().picture.width() + gap;
+        rowHeight = std::max(rowHeight, cells.back().picture.height());
+    }
+    engine::Picture sheet(sheetWidth, y + rowHeight + gap);
+    for (int yy = 0; yy < sheet.height(); ++yy) {
+        for (int xx = 0; xx < sheet.width(); ++xx) {
+            const bool dark = ((xx / 16) + (yy / 16)) % 2 == 0;
+            const std::uint8_t v = dark ? 92 : 120;
+            sheet.setPixel(xx, yy, engine::Color32(v, v, static_cast<std::uint8_t>(v + 8), 255));
+        }
+    }
+    engine::Canvas2D canvas(sheet);
+    for (const Cell& c : cells) {
+        canvas.drawPicture(c.picture, c.x, c.y);
+    }
+    EXPECT_EQ(cells.size(), pictureCases().size());
+    const char* path = std::getenv("ART_SHEET");
+    if (path == nullptr) {
+        GTEST_SKIP() << "set ART_SHEET to a file name to write the sheet";
+    }
+    EXPECT_TRUE(writePng(sheet, path));
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "Assets/Art/ArtNames.h"
+
+struct PictureCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+struct SoundCase {
+    const char* name;
+    float seconds;
+};
+
+// Every picture of ArtNames.h with the size its comment states.
+inline const std::vector<PictureCase>& pictureCases() {
+    using namespace ArtNames;
+    static const std::vector<PictureCase> cases = {
+        {kCarDefault, 96, 160},
+        {kCarBlue, 96, 160},
+        {kCarTaxi, 96, 160},
+        {kCarGreen, 96, 160},
+        {kCarPurple, 96, 160},
+        {kPoliceBody, 96, 160},
+        {kShieldCircle, 256, 256},
+        {kCarHeadlights, 160, 192},
+        {kTyreMark, 32, 32},
+        {kPoliceLightRed, 128, 128},
+        {kPoliceLightBlue, 128, 128},
+        {kPoint, 96, 96},
+        {kShieldBonus, 112, 112},
+        {kBall, 80, 80},
+        {kBanana, 96, 96},
+        {kBananaPeel, 96, 96},
+        {kBox, 96, 96},
+        {kBoxCrushed, 96, 96},
+        {kTrash0, 112, 112},
+        {kTrash1, 112, 112},
+        {kRoadBomb, 96, 96},
+        {kPlusPointsBack, 128, 64},
+        {kMissile, 40, 112},
+        {kMissileFlame, 40, 64},
+        {kExplosion0, 160, 160},
+        {kExplosion1, 160, 160},
+        {kExplosion2, 160, 160},
+        {kExplosion3, 160, 160},
+        {kExplosion4, 160, 160},
+        {kExplosion5, 160, 160},
+        {kSpark, 32, 32},
+        {kSmokePuff, 64, 64},
+        {kCloud, 256, 160},
+        {kGroundTile, 1024, 1024},
+        {kSteeringWheel, 256, 256},
+        {kArrowLeft, 128, 128},
+        {kArrowRight, 128, 128},
+        {kHintBubble, 192, 72},
+        {kHintTap, 72, 72},
+        {kJoystickBase, 192, 192},
+        {kJoystickKnob, 96, 96},
+        {kHudHeart, 64, 64},
+        {kHudHeartEmpty, 64, 64},
+        {kHudCarLife, 64, 64},
+        {kHudCoin, 64, 64},
+        {kHudScore, 64, 64},
+        {kHudPanel, 96, 96},
+        {kButton, 192, 80},
+        {kMarkerPolice, 64, 64},
+        {kMarkerMissile, 64, 64},
+        {kMarkerPoint, 64, 64},
+        {kMarkerBonus, 64, 64},
+        {kMarkerBoss, 80, 80},
+    };
+    return cases;
+}
+
+// Every sound of ArtNames.h with the length its comment states.
+inline const std::vector<SoundCase>& soundCases() {
+    using namespace ArtNames;
+    static const std::vector<SoundCase> cases = {
+        {kSoundSiren, 2.0f},      {kSoundCoin, 0.30f},          {kSoundShieldPickup, 0.70f},
+        {kSoundShieldHit, 0.40f}, {kSoundShieldBreak, 0.60f},   {kSoundCarHit, 0.50f},
+        {kSoundExplosion, 1.20f}, {kSoundMissileLaunch, 0.80f}, {kSoundBananaSkid, 0.90f},
+        {kSoundBump, 0.25f},      {kSoundGameOver, 2.0f},       {kSoundMenuButton, 0.12f},
+        {kMusicChase, 12.0f},
+    };
+    return cases;
+}
