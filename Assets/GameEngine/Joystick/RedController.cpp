@@ -4,6 +4,7 @@
 
 #include "Assets/GameEngine/Joystick/RedControllerContainer.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchPhase.h"
 #include "engine/render/Camera.h"
 
 void RedController::onCreate() {
@@ -23,7 +24,12 @@ void RedController::backToCenter() {
 }
 
 void RedController::onUpdate() {
-    const bool down = engine::Input::getMouseButton(0) || engine::Input::touchCount() > 0;
+    bool touching = false;
+    if (engine::Input::touchCount() > 0) {
+        const engine::TouchPhase phase = engine::Input::getTouch(0).phase;
+        touching = phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Canceled;
+    }
+    const bool down = engine::Input::getMouseButton(0) || touching;
     if (!down) {
         backToCenter();
         return;
