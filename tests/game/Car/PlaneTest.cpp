@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Assets/GameEngine/ExplosionSpawner.h"
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "engine/core/LogNotifier.h"
+#include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -147,6 +149,28 @@ TEST_F(PlaneTest, ATankCutsTheShieldToItsClosingBlink) {
     EXPECT_LT(plane->ShieldInvulnerabeTime, 3.0f);
     runGame(3.0f);
     EXPECT_FALSE(plane->getIsShieldInvulnerable());
+}
+
+TEST_F(PlaneTest, OnlyHitsThatCountAndTanksOnAShieldExplode) {
+    auto effect = engine::Prefab::registerPrefab("Tests/Car/Boom",
+                                                 [](engine::SceneNode& root) { root.setTag("Boom"); });
+    engine::SceneNode::create("Explosions")->addComponent<ExplosionSpawner>()->explosionEffect = effect;
+    auto booms = [] { return engine::SceneNode::findNodesWithTag("Boom").size(); };
+
+    plane->eatShield();
+    plane->HitBySomething();
+    EXPECT_EQ(booms(), 0u);
+    placeAhead("Tank", true);
+    runGame(0.5f);
+    EXPECT_EQ(booms(), 1u);
+
+    runGame(3.0f);  // the shield is gone
+    plane->HitBySomething();
+    EXPECT_EQ(booms(), 2u);
+    EXPECT_EQ(engine::SceneNode::findNodesWithTag("Boom").back()->transform().position(),
+              car->transform().position());
+    plane->HitBySomething();  // invulnerable
+    EXPECT_EQ(booms(), 2u);
 }
 
 TEST_F(PlaneTest, TheLastLifeSlowsTimeForASecondAndEndsTheRun) {
