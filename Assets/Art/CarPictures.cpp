@@ -93,8 +93,8 @@ void drawBody(Canvas2D& c, const Grid& g, const CarPictures::Style& style) {
     }
 
     // Bonnet crease highlights.
-    c.line(g.p(30, 12), g.p(34, 44), g.v(2.0f), ArtKit::withAlpha(Color::white(), 0.28f));
-    c.line(g.p(66, 12), g.p(62, 44), g.v(2.0f), ArtKit::withAlpha(Color::black(), 0.18f));
+    c.line(g.p(31, 20), g.p(34, 42), g.v(2.0f), ArtKit::withAlpha(Color::white(), 0.18f));
+    c.line(g.p(65, 20), g.p(62, 42), g.v(2.0f), ArtKit::withAlpha(Color::black(), 0.12f));
 
     // Headlights and tail lights.
     const Color lamp = ArtKit::hex(0xFFF6C8);

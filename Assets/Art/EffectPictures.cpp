@@ -67,12 +67,16 @@ Picture missileFlame() {
     return p;
 }
 
-// One soft blob of fire or smoke.
+// One soft blob of fire or smoke: full in the middle, fading to nothing at its rim.
 void blob(Canvas2D& c, Vector2 o, float r, const Color& inner, const Color& outer, float alpha) {
+    if (r <= 0.5f) {
+        return;
+    }
     c.fillCircle(o, r,
-                 Paint::radial({o.x - r * 0.25f, o.y - r * 0.3f}, r * 1.25f,
+                 Paint::radial(o, r,
                                {{0.0f, ArtKit::withAlpha(inner, alpha)},
-                                {0.6f, ArtKit::withAlpha(outer, alpha * 0.9f)},
+                                {0.5f, ArtKit::withAlpha(ArtKit::mix(inner, outer, 0.6f), alpha * 0.9f)},
+                                {0.8f, ArtKit::withAlpha(outer, alpha * 0.55f)},
                                 {1.0f, ArtKit::withAlpha(outer, 0.0f)}}));
 }
 
@@ -94,7 +98,7 @@ Picture explosion(int frame) {
         return p;
     }
     // Smoke ring grows outward and thins.
-    const float smokeAlpha = frame <= 2 ? 0.6f : (frame == 5 ? 0.4f : 0.8f);
+    const float smokeAlpha = frame <= 2 ? 0.7f : (frame == 5 ? 0.6f : 0.95f);
     const float ring = 18.0f + 34.0f * t;
     for (int i = 0; i < 9; ++i) {
         const float a = static_cast<float>(i) * 2.0f * kPi / 9.0f + 0.3f * ArtKit::hash(i, frame, 3);
@@ -107,15 +111,15 @@ Picture explosion(int frame) {
     const float fireByFrame[] = {0.0f, 46.0f, 58.0f, 44.0f, 24.0f, 0.0f};
     const float fire = fireByFrame[frame];
     if (fire > 4.0f) {
-        for (int i = 0; i < 7; ++i) {
-            const float a = static_cast<float>(i) * 2.0f * kPi / 7.0f + ArtKit::hash(i, frame, 9);
-            const float d = fire * 0.45f * ArtKit::hash(i, 1, 9);
+        for (int i = 0; i < 10; ++i) {
+            const float a = static_cast<float>(i) * 2.0f * kPi / 10.0f + ArtKit::hash(i, frame, 9);
+            const float d = fire * (0.3f + 0.35f * ArtKit::hash(i, 1, 9));
             blob(c, {o.x + d * std::cos(a), o.y + d * std::sin(a)},
-                 fire * (0.5f + 0.3f * ArtKit::hash(i, 5, 9)), orange, red, 0.9f);
+                 fire * (0.38f + 0.25f * ArtKit::hash(i, 5, 9)), orange, red, 0.95f);
         }
-        blob(c, o, fire * 0.75f, yellow, orange, 1.0f);
+        blob(c, o, fire * 0.8f, yellow, orange, 1.0f);
         if (frame <= 2) {
-            c.fillCircle(o, fire * 0.35f, ArtKit::glow(o, fire * 0.35f, Color::white(), 1.0f));
+            c.fillCircle(o, fire * 0.4f, ArtKit::glow(o, fire * 0.4f, Color::white(), 1.0f));
         }
     }
     // Flying sparks in the early frames.

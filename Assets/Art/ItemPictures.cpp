@@ -123,29 +123,37 @@ Picture banana() {
     return p;
 }
 
-// A squashed peel: four splayed petals about a bruised middle.
+// A squashed peel: three splayed strips, yellow outside, cream inside, brown tips.
 Picture bananaPeel() {
     Picture p(96, 96);
     Canvas2D c(p);
-    const Vector2 o(48, 50);
-    const Paint peel = Paint::radial(o, 40, {{0.0f, ArtKit::hex(0xC9A227)}, {1.0f, ArtKit::hex(0xFFEE58)}});
+    const Vector2 o(48, 52);
+    const float angles[] = {-2.5f, -0.55f, 1.45f};
+    const float lengths[] = {36, 32, 38};
+    const float widths[] = {10, 9, 11};
     ArtKit::groundShadow(c, 0.6f);
-    const float angles[] = {-2.2f, -0.9f, 0.5f, 1.9f};
-    const float lengths[] = {30, 34, 28, 32};
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 tip(o.x + std::cos(angles[i]) * lengths[i] * 0.55f,
-                          o.y + std::sin(angles[i]) * lengths[i] * 0.55f);
-        ArtKit::fillRotatedEllipse(c, tip, lengths[i] * 0.6f, 8, angles[i], peel);
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 mid(o.x + std::cos(angles[i]) * lengths[i] * 0.5f,
+                          o.y + std::sin(angles[i]) * lengths[i] * 0.5f);
+        ArtKit::fillRotatedEllipse(c, mid, lengths[i] * 0.55f, widths[i], angles[i], ArtKit::hex(0xF9A825));
     }
     c.clearShadow();
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 tip(o.x + std::cos(angles[i]) * lengths[i], o.y + std::sin(angles[i]) * lengths[i]);
-        c.fillCircle(tip, 2.5f, ArtKit::hex(0x5D4037));
-        c.line(o, Vector2((o.x + tip.x) / 2, (o.y + tip.y) / 2), 1.5f,
-               ArtKit::withAlpha(ArtKit::hex(0xFFFDE7), 0.6f));
+    for (int i = 0; i < 3; ++i) {
+        const float bend = angles[i] + 0.12f;
+        const Vector2 mid(o.x + std::cos(bend) * lengths[i] * 0.5f, o.y + std::sin(bend) * lengths[i] * 0.5f);
+        ArtKit::fillRotatedEllipse(
+            c, mid, lengths[i] * 0.5f, widths[i] * 0.8f, bend,
+            Paint::radial(o, lengths[i], {{0.0f, ArtKit::hex(0xFFF59D)}, {1.0f, ArtKit::hex(0xFFD54F)}}));
+        const Vector2 inner(o.x + std::cos(bend) * lengths[i] * 0.42f,
+                            o.y + std::sin(bend) * lengths[i] * 0.42f);
+        ArtKit::fillRotatedEllipse(c, inner, lengths[i] * 0.3f, widths[i] * 0.35f, bend,
+                                   ArtKit::hex(0xFFF8E1, 0.9f));
+        const Vector2 tip(o.x + std::cos(angles[i]) * lengths[i] * 1.02f,
+                          o.y + std::sin(angles[i]) * lengths[i] * 1.02f);
+        c.fillCircle(tip, 3.0f, ArtKit::hex(0x5D4037));
     }
-    c.fillCircle(o, 9, ArtKit::hex(0xA1887F));
-    c.fillCircle(o, 5, ArtKit::hex(0x6D4C41));
+    c.fillCircle(o, 8, ArtKit::hex(0xC9A227));
+    c.fillRoundedRect(o.x - 4, o.y - 4, 8, 8, 2.5f, ArtKit::hex(0x6D4C41));
     return p;
 }
 

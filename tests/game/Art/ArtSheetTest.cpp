@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,7 +13,7 @@
 #include "engine/picture/Pictures.h"
 
 // Lays every picture out on one checkered sheet. Writes it where ART_SHEET names:
-//   ART_SHEET=/tmp/art-sheet.png game_art_tests --gtest_filter=ArtSheet.*
+//   ART_SHEET=/tmp/art-sheet.png build/<dir>/tests/game_art_tests --gtest_filter=ArtSheet.*
 TEST(ArtSheet, LaysOutEveryPicture) {
     GameArt::registerAll();
     const int sheetWidth = 1600;
@@ -56,4 +57,22 @@ TEST(ArtSheet, LaysOutEveryPicture) {
         GTEST_SKIP() << "set ART_SHEET to a file name to write the sheet";
     }
     EXPECT_TRUE(writePng(sheet, path));
+    // ART_SHEET_ZOOM="x y w h k": also writes that part of the sheet k times larger beside it.
+    if (const char* zoom = std::getenv("ART_SHEET_ZOOM")) {
+        int zx = 0;
+        int zy = 0;
+        int zw = 0;
+        int zh = 0;
+        int k = 1;
+        if (std::sscanf(zoom, "%d %d %d %d %d", &zx, &zy, &zw, &zh, &k) == 5 && zw > 0 && zh > 0 && k > 0 &&
+            k <= 8) {
+            engine::Picture big(zw * k, zh * k);
+            for (int yy = 0; yy < big.height(); ++yy) {
+                for (int xx = 0; xx < big.width(); ++xx) {
+                    big.setPixel(xx, yy, sheet.pixel(zx + xx / k, zy + yy / k));
+                }
+            }
+            EXPECT_TRUE(writePng(big, std::string(path) + ".zoom.png"));
+        }
+    }
 }
