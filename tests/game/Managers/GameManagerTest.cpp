@@ -159,6 +159,34 @@ TEST_F(ManagersTest, AFreshCarOnlyWhenThereIsNone) {
     EXPECT_TRUE(mWheel->activeSelf());
 }
 
+TEST_F(ManagersTest, ARunKeepsTheCarThatStands) {
+    constexpr const char* kPlaneCar = "Test/Managers/PlaneCar";
+    engine::Prefab::registerPrefab(kPlaneCar, [](engine::SceneNode& root) {
+        root.setTag("Player");
+        root.addComponent<Plane>();
+    });
+    buildScene();
+    mPlayers->planeToSpawn = engine::Resources::loadPrefab(kPlaneCar);
+    engine::SceneNode* first = mPlayers->SpawnNewPlane();
+    runtime().step(1);
+    ASSERT_TRUE(Plane::instance);
+    const std::size_t before = engine::SceneNode::findNodesWithTag("Player").size();
+    mManager->StartGame(GameState::game);
+    EXPECT_EQ(engine::SceneNode::findNodesWithTag("Player").size(), before);
+
+    // Destroyed at a game over, then a run from the menu without a reload: a new car at the origin.
+    first->transform().setPosition(engine::Vector3(4.0f, 0.0f, 9.0f));
+    engine::Object::destroy(first);
+    mManager->GameOver(0.0f);
+    runtime().step(2);
+    ASSERT_FALSE(Plane::instance);
+    mGui->ShowShopGUI();
+    mGui->ShowMainMenuGUI();
+    mManager->StartGame(GameState::game);
+    ASSERT_NE(Plane::instance.get(), nullptr);
+    EXPECT_EQ(Plane::instance->transform().position(), engine::Vector3::zero());
+}
+
 TEST_F(ManagersTest, TheManagersCopeWithMissingCompanions) {
     engine::SceneNode* node = engine::SceneNode::create("Managers");
     auto* manager = node->addComponent<VeltraGameManager>();
