@@ -1,7 +1,12 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneNode.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -32,15 +37,74 @@ std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
     return out;
 }
 
-std::vector<Canvas*> Canvas::canvasesInDrawOrder() {
-    std::vector<Canvas*> out;
-    for (Canvas* c : SceneNode::findObjectsOfType<Canvas>()) {
-        if (c->isActiveAndEnabled()) {
-            out.push_back(c);
+namespace {
+
+// The enabled canvases, kept by their hooks, so that the pointer and the drawing do not walk the
+// scene every frame.
+std::vector<Ref<Canvas>>& enabledCanvases() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
+// The node's place in tree order: its scene's index (kept-across-loads last), then the sibling
+// indexes from its root down.
+std::vector<int> treeKey(const SceneNode& node) {
+    std::vector<int> key;
+    for (const SceneNode* n = &node; n != nullptr; n = n->parent()) {
+        key.push_back(n->siblingIndex());
+    }
+    int sceneIndex = std::numeric_limits<int>::max();
+    const Scene* scene = node.scene();
+    for (std::size_t i = 0; i < SceneManager::sceneCount(); ++i) {
+        if (SceneManager::sceneAt(i) == scene) {
+            sceneIndex = static_cast<int>(i);
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    key.push_back(sceneIndex);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+void Canvas::onEnable() {
+    enabledCanvases().emplace_back(this);
+}
+
+void Canvas::onDisable() {
+    auto& list = enabledCanvases();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const Ref<Canvas>& r) { return r.get() == nullptr || r.get() == this; }),
+               list.end());
+}
+
+std::vector<Canvas*> Canvas::canvasesInDrawOrder() {
+    auto& list = enabledCanvases();
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const Ref<Canvas>& r) { return r.get() == nullptr; }),
+        list.end());
+    struct Entry {
+        Canvas* canvas;
+        std::vector<int> key;
+    };
+    std::vector<Entry> entries;
+    for (const Ref<Canvas>& r : list) {
+        Canvas* c = r.get();
+        if (c->isActiveAndEnabled()) {
+            entries.push_back({c, treeKey(c->node())});
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) {
+            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+        }
+        return a.key < b.key;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries) {
+        out.push_back(e.canvas);
+    }
     return out;
 }
 

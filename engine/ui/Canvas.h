@@ -31,6 +31,10 @@ public:
     // The active, enabled canvases back to front: by sortingOrder, equal ones in tree order.
     static std::vector<Canvas*> canvasesInDrawOrder();
 
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     int mSortingOrder = 0;
 };
