@@ -205,7 +205,11 @@ Picture headlights() {
 Picture tyreMark() {
     Picture p(32, 32);
     Canvas2D c(p);
-    c.fillCircle({16, 16}, 15, ArtKit::glow({16, 16}, 15, ArtKit::hex(0x101010), 0.55f));
+    c.fillCircle({16, 16}, 15,
+                 Paint::radial({16, 16}, 15,
+                               {{0.0f, ArtKit::hex(0x101010, 0.4f)},
+                                {0.45f, ArtKit::hex(0x101010, 0.32f)},
+                                {1.0f, ArtKit::hex(0x101010, 0.0f)}}));
     return p;
 }
 

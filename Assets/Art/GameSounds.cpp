@@ -62,7 +62,7 @@ Samples siren() {
             0.5f * std::tanh(2.5f * s) + 0.12f * std::sin(2.0f * kTwoPi * static_cast<float>(phase));
     }
     SoundKit::lowPassLoop(out, 0.5f);
-    SoundKit::finish(out, seconds, 0.6f, false);
+    SoundKit::finish(out, seconds, 0.4f, false);
     return out;
 }
 
@@ -75,7 +75,7 @@ Samples coin() {
     SoundKit::add(out, Synth::tone(Wave::Triangle, 659.3f, 0.28f, Env{0.002f, 0.2f, 0.0f, 0.02f}, 0.25f),
                   0.02f);
     SoundKit::lowPass(out, 0.6f);
-    SoundKit::finish(out, 0.30f, 0.8f);
+    SoundKit::finish(out, 0.30f, 0.75f);
     return out;
 }
 
@@ -91,7 +91,7 @@ Samples shieldPickup() {
     }
     SoundKit::add(out, Synth::tone(Wave::Sine, 500.0f, 2400.0f, 0.6f, Env{0.05f, 0.3f, 0.4f, 0.25f}, 0.12f),
                   0.05f);
-    SoundKit::finish(out, 0.70f, 0.8f);
+    SoundKit::finish(out, 0.70f, 0.75f);
     return out;
 }
 
@@ -104,7 +104,7 @@ Samples shieldHit() {
     SoundKit::add(
         out, Synth::tone(Wave::Triangle, 320.0f, 180.0f, 0.2f, Env{0.001f, 0.15f, 0.0f, 0.03f}, 0.4f), 0.0f);
     SoundKit::add(out, Synth::noise(0.05f, Env{0.001f, 0.04f, 0.0f, 0.005f}, 0.35f, 0.8f, 5), 0.0f);
-    SoundKit::finish(out, 0.40f, 0.8f);
+    SoundKit::finish(out, 0.40f, 0.7f);
     return out;
 }
 
@@ -121,7 +121,7 @@ Samples shieldBreak() {
         SoundKit::add(out, Synth::tone(Wave::Sine, hz, 0.09f, Env{0.001f, 0.08f, 0.0f, 0.01f}, 0.12f), at);
     }
     SoundKit::lowPass(out, 0.7f);
-    SoundKit::finish(out, 0.60f, 0.8f);
+    SoundKit::finish(out, 0.60f, 0.7f);
     return out;
 }
 
@@ -158,7 +158,7 @@ Samples missileLaunch() {
                   0.0f);
     SoundKit::add(out, Synth::noise(0.06f, Env{0.001f, 0.05f, 0.0f, 0.01f}, 0.4f, 0.6f, 18), 0.0f);
     SoundKit::lowPass(out, 0.5f);
-    SoundKit::finish(out, 0.80f, 0.8f);
+    SoundKit::finish(out, 0.80f, 0.7f);
     return out;
 }
 
@@ -179,7 +179,7 @@ Samples bananaSkid() {
     SoundKit::lowPass(out, 0.45f);
     Samples hiss = Synth::noise(seconds, Env{0.02f, 0.2f, 0.6f, 0.3f}, 0.18f, 0.5f, 19);
     SoundKit::add(out, hiss, 0.0f);
-    SoundKit::finish(out, seconds, 0.75f);
+    SoundKit::finish(out, seconds, 0.6f);
     return out;
 }
 
@@ -189,7 +189,7 @@ Samples bump() {
                   0.0f);
     SoundKit::add(out, Synth::noise(0.08f, Env{0.001f, 0.07f, 0.0f, 0.01f}, 0.5f, 0.12f, 23), 0.0f);
     SoundKit::add(out, Synth::noise(0.03f, Env{0.001f, 0.025f, 0.0f, 0.005f}, 0.25f, 0.6f, 24), 0.0f);
-    SoundKit::finish(out, 0.25f, 0.85f);
+    SoundKit::finish(out, 0.25f, 0.8f);
     return out;
 }
 
@@ -217,7 +217,7 @@ Samples menuButton() {
         out, Synth::tone(Wave::Sine, 1250.0f, 760.0f, 0.07f, Env{0.001f, 0.06f, 0.0f, 0.008f}, 0.5f), 0.0f);
     SoundKit::add(out, Synth::tone(Wave::Triangle, 2500.0f, 0.03f, Env{0.001f, 0.025f, 0.0f, 0.004f}, 0.12f),
                   0.0f);
-    SoundKit::finish(out, 0.12f, 0.7f);
+    SoundKit::finish(out, 0.12f, 0.6f);
     return out;
 }
 

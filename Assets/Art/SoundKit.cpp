@@ -71,7 +71,7 @@ void SoundKit::finish(std::vector<float>& samples, float seconds, float peak, bo
         }
         top = std::max(top, std::abs(s));
     }
-    if (top > peak && top > 0.0f) {
+    if (top > 0.0f) {
         const float k = peak / top;
         for (float& s : samples) {
             s *= k;

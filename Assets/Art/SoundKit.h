@@ -20,8 +20,8 @@ public:
     // the end leaves and the loop joins without a step.
     static void lowPassLoop(std::vector<float>& loop, float alpha);
     static void highPass(std::vector<float>& samples, float alpha);
-    // Exactly seconds long, non-finite samples zeroed, a short fade at the end when fadeOut, the peak
-    // brought down to at most peak (never raised).
+    // Exactly seconds long, non-finite samples zeroed, scaled so that its peak is peak, with a short
+    // fade at the end when fadeOut.
     static void finish(std::vector<float>& samples, float seconds, float peak, bool fadeOut = true);
     static int samplesFor(float seconds);
 };

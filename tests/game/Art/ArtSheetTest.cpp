@@ -8,9 +8,11 @@
 #include "ArtTable.h"
 #include "Assets/Art/GameArt.h"
 #include "PngWriter.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/picture/Canvas2D.h"
 #include "engine/picture/Picture.h"
 #include "engine/picture/Pictures.h"
+#include "engine/sdl/audio/AudioClips.h"
 
 // Lays every picture out on one checkered sheet. Writes it where ART_SHEET names:
 //   ART_SHEET=/tmp/art-sheet.png build/<dir>/tests/game_art_tests --gtest_filter=ArtSheet.*
@@ -74,5 +76,24 @@ TEST(ArtSheet, LaysOutEveryPicture) {
             }
             EXPECT_TRUE(writePng(big, std::string(path) + ".zoom.png"));
         }
+    }
+}
+
+// Writes every sound as a 16-bit WAV file into the folder ART_SOUND_DIR names, to listen to:
+//   ART_SOUND_DIR=/tmp/art-sounds build/<dir>/tests/game_art_tests --gtest_filter=ArtSheet.*
+TEST(ArtSheet, WritesEverySoundToListenTo) {
+    GameArt::registerAll();
+    const char* dir = std::getenv("ART_SOUND_DIR");
+    if (dir == nullptr) {
+        GTEST_SKIP() << "set ART_SOUND_DIR to a folder to write the sounds";
+    }
+    for (const SoundCase& c : soundCases()) {
+        const auto clip = engine::AudioClips::make(c.name);
+        ASSERT_NE(clip, nullptr) << c.name;
+        std::string file = c.name;
+        std::replace(file.begin(), file.end(), '/', '_');
+        EXPECT_TRUE(writeWav(clip->samples(), clip->channels(), clip->frequency(),
+                             std::string(dir) + "/" + file + ".wav"))
+            << c.name;
     }
 }
