@@ -134,20 +134,35 @@ float ArtKit::valueNoise(float x, float y, float cellSize, int period, std::uint
     return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 
-std::vector<float> ArtKit::noiseMap(int size, int period, std::uint32_t seed) {
-    std::vector<float> out(static_cast<std::size_t>(std::max(0, size)) *
-                           static_cast<std::size_t>(std::max(0, size)));
+std::vector<float> ArtKit::noiseMap(int size, int period, std::uint32_t seed, int octaves) {
+    std::vector<float> out(
+        static_cast<std::size_t>(std::max(0, size)) * static_cast<std::size_t>(std::max(0, size)), 0.0f);
     if (size <= 0 || period <= 0) {
         return out;
     }
+    float amplitude = 1.0f;
+    float total = 0.0f;
+    for (int octave = 0; octave < std::max(1, octaves); ++octave) {
+        addNoiseOctave(out, size, period << octave, seed + static_cast<std::uint32_t>(octave), amplitude);
+        total += amplitude;
+        amplitude *= 0.5f;
+    }
+    for (float& v : out) {
+        v /= total;
+    }
+    return out;
+}
+
+void ArtKit::addNoiseOctave(std::vector<float>& out, int size, int period, std::uint32_t seed,
+                            float amplitude) {
     const float cell = static_cast<float>(size) / static_cast<float>(period);
     std::vector<float> lattice(static_cast<std::size_t>(period) * period);
     for (int y = 0; y < period; ++y) {
         for (int x = 0; x < period; ++x) {
-            lattice[static_cast<std::size_t>(y) * period + x] = hash(x, y, seed);
+            lattice[static_cast<std::size_t>(y) * period + x] = hash(x, y, seed) * amplitude;
         }
     }
-    // Per column: the left lattice index and the smoothed weight.
+    // Per column: the lattice indices on both sides and the smoothed weight.
     std::vector<int> index(static_cast<std::size_t>(size));
     std::vector<int> next(static_cast<std::size_t>(size));
     std::vector<float> weight(static_cast<std::size_t>(size));
@@ -160,11 +175,9 @@ std::vector<float> ArtKit::noiseMap(int size, int period, std::uint32_t seed) {
         weight[static_cast<std::size_t>(i)] = t * t * (3.0f - 2.0f * t);
     }
     for (int y = 0; y < size; ++y) {
-        const int y0 = index[static_cast<std::size_t>(y)];
-        const int y1 = next[static_cast<std::size_t>(y)];
         const float wy = weight[static_cast<std::size_t>(y)];
-        const float* row0 = &lattice[static_cast<std::size_t>(y0) * period];
-        const float* row1 = &lattice[static_cast<std::size_t>(y1) * period];
+        const float* row0 = &lattice[static_cast<std::size_t>(index[static_cast<std::size_t>(y)]) * period];
+        const float* row1 = &lattice[static_cast<std::size_t>(next[static_cast<std::size_t>(y)]) * period];
         float* dst = &out[static_cast<std::size_t>(y) * size];
         for (int x = 0; x < size; ++x) {
             const int x0 = index[static_cast<std::size_t>(x)];
@@ -172,8 +185,7 @@ std::vector<float> ArtKit::noiseMap(int size, int period, std::uint32_t seed) {
             const float wx = weight[static_cast<std::size_t>(x)];
             const float top = row0[x0] + (row0[x1] - row0[x0]) * wx;
             const float bottom = row1[x0] + (row1[x1] - row1[x0]) * wx;
-            dst[x] = top + (bottom - top) * wy;
+            dst[x] += top + (bottom - top) * wy;
         }
     }
-    return out;
 }

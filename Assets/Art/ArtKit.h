@@ -51,7 +51,12 @@ public:
     static float hash(int x, int y, std::uint32_t seed);
     // Smooth value noise 0..1 with cells of cellSize pixels, repeating every period cells.
     static float valueNoise(float x, float y, float cellSize, int period, std::uint32_t seed);
-    // The same noise for every pixel of a size x size square whose side is period cells (so it
-    // tiles), row after row; much faster than a call per pixel.
-    static std::vector<float> noiseMap(int size, int period, std::uint32_t seed);
+    // Value noise 0..1 for every pixel of a size x size square whose side is period cells (so it
+    // tiles), row after row; each further octave halves the cells and the amplitude. Much faster
+    // than a call per pixel.
+    static std::vector<float> noiseMap(int size, int period, std::uint32_t seed, int octaves = 1);
+
+private:
+    static void addNoiseOctave(std::vector<float>& out, int size, int period, std::uint32_t seed,
+                               float amplitude);
 };

@@ -34,15 +34,13 @@ float roundedRectDistance(float px, float py, float x, float y, float w, float h
 }
 
 // Asphalt: dark grey with broad patches and fine grain; every noise period divides the tile.
-void asphalt(Picture& p) {
+void asphalt(Picture& p, const std::vector<float>& patches) {
     auto& px = p.pixels();
-    const std::vector<float> broadMap = ArtKit::noiseMap(kSize, 8, 11);
-    const std::vector<float> midMap = ArtKit::noiseMap(kSize, 32, 12);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * kSize + x;
             const float grain = ArtKit::hash(x, y, 13);
-            const float v = 58.0f + 14.0f * broadMap[at] + 7.0f * midMap[at] + 10.0f * (grain - 0.5f);
+            const float v = 56.0f + 24.0f * patches[at] + 10.0f * (grain - 0.5f);
             const std::size_t i = at * 4;
             px[i] = byte(v);
             px[i + 1] = byte(v + 3.0f);
@@ -145,8 +143,9 @@ void arrowUp(Canvas2D& c, Vector2 o, float scale, const Color& paint) {
 
 Picture groundTile() {
     Picture p(kSize, kSize);
-    asphalt(p);
-    const std::vector<float> mottle = ArtKit::noiseMap(kSize, 48, 20);
+    // One map of broad patches for the asphalt and the mottling of lawns and slabs.
+    const std::vector<float> mottle = ArtKit::noiseMap(kSize, 8, 11, 3);
+    asphalt(p, mottle);
     Canvas2D c(p);
     const Color white = ArtKit::hex(0xF2F2EC, 0.82f);
     const Color yellow = ArtKit::hex(0xFFC928, 0.85f);
@@ -159,8 +158,8 @@ Picture groundTile() {
     }
 
     // A concrete plaza of square slabs with a kerb.
-    texturedArea(p, mottle, 44, 44, 408, 368, 24, ArtKit::hex(0x8E8E8A), 0.08f, 0.05f, 21);
-    texturedArea(p, mottle, 52, 52, 392, 352, 18, ArtKit::hex(0xB4B2AA), 0.07f, 0.05f, 22);
+    texturedArea(p, mottle, 50, 50, 396, 356, 20, ArtKit::hex(0xB4B2AA), 0.1f, 0.05f, 22);
+    c.strokeRoundedRect(48, 48, 400, 360, 22, 8, ArtKit::hex(0x8E8E8A));
     for (float x = 100; x < 444; x += 50) {
         c.line({x, 54}, {x, 402}, 1.6f, ArtKit::hex(0x7E7C76, 0.7f));
     }
@@ -208,8 +207,8 @@ Picture groundTile() {
     }
 
     // A park: lawn with a kerb, trees, bushes and a path.
-    texturedArea(p, mottle, 556, 596, 428, 368, 44, ArtKit::hex(0xA8A49A), 0.06f, 0.05f, 31);
-    texturedArea(p, mottle, 566, 606, 408, 348, 36, ArtKit::hex(0x5E9E3A), 0.16f, 0.07f, 32);
+    texturedArea(p, mottle, 564, 604, 412, 352, 38, ArtKit::hex(0x5E9E3A), 0.22f, 0.07f, 32);
+    c.strokeRoundedRect(561, 601, 418, 358, 41, 10, ArtKit::hex(0xA8A49A));
     texturedArea(p, mottle, 566, 760, 408, 40, 6, ArtKit::hex(0xC8B48A), 0.08f, 0.06f, 33);
     tree(c, {650, 680}, 44, 1);
     tree(c, {880, 690}, 52, 2);
@@ -224,8 +223,8 @@ Picture groundTile() {
     }
 
     // A small lawn bed with two trees.
-    texturedArea(p, mottle, 76, 636, 308, 148, 30, ArtKit::hex(0xA8A49A), 0.06f, 0.05f, 34);
-    texturedArea(p, mottle, 84, 644, 292, 132, 24, ArtKit::hex(0x66A843), 0.16f, 0.07f, 35);
+    texturedArea(p, mottle, 82, 642, 296, 136, 26, ArtKit::hex(0x66A843), 0.22f, 0.07f, 35);
+    c.strokeRoundedRect(80, 640, 300, 140, 28, 8, ArtKit::hex(0xA8A49A));
     tree(c, {150, 710}, 40, 5);
     tree(c, {300, 708}, 34, 6);
 
