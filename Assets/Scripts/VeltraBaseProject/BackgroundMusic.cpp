@@ -7,7 +7,10 @@
 #include "engine/core/Time.h"
 
 void BackgroundMusic::onCreate() {
-    bgMusicAudiosource = getComponent<engine::AudioSource>();
+    // The source on the same object; one set up beforehand is kept when the object has none.
+    if (auto* own = getComponent<engine::AudioSource>()) {
+        bgMusicAudiosource = own;
+    }
     if (auto* source = bgMusicAudiosource.get()) {
         currentVolume = source->volume();
         source->setLoop(true);

@@ -143,6 +143,21 @@ TEST(SoundsTest, FadesTakeHalfASecondAndAFadeOutKeepsPlayingSilently) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+TEST(SoundsTest, ASourceSetUpOnAChildIsKeptWhenTheObjectHasNone) {
+    engine::Runtime runtime(quiet());
+    engine::SceneManager::registerScene("CarMusicChildScene", [] {
+        engine::SceneNode* n = engine::SceneNode::create("BackgroundMusic");
+        auto* music = n->addComponent<BackgroundMusic>();
+        music->bgMusicAudiosource = addSource(n, "Track", 12.0f);
+        music->bgMusicAudiosource->setVolume(0.55f);
+    });
+    engine::SceneManager::loadScene("CarMusicChildScene");
+    ASSERT_TRUE(BackgroundMusic::instance);
+    ASSERT_TRUE(BackgroundMusic::instance->bgMusicAudiosource);
+    EXPECT_EQ(BackgroundMusic::instance->currentVolume, 0.55f);
+    EXPECT_TRUE(BackgroundMusic::instance->bgMusicAudiosource->loop());
+}
+
 TEST(SoundsTest, TheTemplatesCarryTheGameSounds) {
     engine::Runtime runtime(quiet());
     SoundPrefabs::registerPrefabs();
