@@ -77,7 +77,7 @@ engine::AudioSource* sound(engine::SceneNode& node, const char* clipName, bool l
 
 engine::SceneNode* roofLight(engine::SceneNode& car, const char* name, const char* picture, float x) {
     engine::SceneNode* child = groundSprite(car, name, sprite(picture, 128.0f, 128.0f), kLightOrder);
-    child->transform().setLocalPosition(engine::Vector3(x, 0.05f, 0.15f));
+    child->transform().setLocalPosition(engine::Vector3(x, 0.05f, -0.02f));
     child->transform().setLocalScale(engine::Vector3(0.6f, 0.6f, 0.6f));
     return child;
 }
@@ -85,8 +85,8 @@ engine::SceneNode* roofLight(engine::SceneNode& car, const char* name, const cha
 void buildPolice(engine::SceneNode& root) {
     root.setTag("Police");
     groundSprite(root, "Sprite", sprite(ArtNames::kPoliceBody, 96.0f, 160.0f), kCarOrder);
-    engine::SceneNode* red = roofLight(root, "LightRed", ArtNames::kPoliceLightRed, -0.2f);
-    engine::SceneNode* blue = roofLight(root, "LightBlue", ArtNames::kPoliceLightBlue, 0.2f);
+    engine::SceneNode* red = roofLight(root, "LightRed", ArtNames::kPoliceLightRed, -0.17f);
+    engine::SceneNode* blue = roofLight(root, "LightBlue", ArtNames::kPoliceLightBlue, 0.17f);
     auto* body = root.addComponent<engine::Rigidbody>();
     body->setMass(1.0f);
     body->setDrag(0.5f);
