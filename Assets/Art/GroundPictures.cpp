@@ -144,7 +144,7 @@ void arrowUp(Canvas2D& c, Vector2 o, float scale, const Color& paint) {
 Picture groundTile() {
     Picture p(kSize, kSize);
     // One map of broad patches for the asphalt and the mottling of lawns and slabs.
-    const std::vector<float> mottle = ArtKit::noiseMap(kSize, 8, 11, 3);
+    const std::vector<float> mottle = ArtKit::noiseMap(kSize, 8, 11, 2);
     asphalt(p, mottle);
     Canvas2D c(p);
     const Color white = ArtKit::hex(0xF2F2EC, 0.82f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iostream>
 #include <set>
 #include <string>
@@ -88,6 +89,7 @@ TEST_F(GameArtTest, LooksAndSpriteListsPointAtPictures) {
 TEST_F(GameArtTest, AllPicturesAreQuickToMake) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     long pixels = 0;
     std::vector<std::pair<double, std::string>> each;
     for (const PictureCase& c : pictureCases()) {
@@ -96,9 +98,10 @@ TEST_F(GameArtTest, AllPicturesAreQuickToMake) {
         each.emplace_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count(), c.name);
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     std::sort(each.rbegin(), each.rend());
-    std::cout << "all " << pictureCases().size() << " pictures (" << pixels << " pixels) in " << ms
-              << " ms; slowest:";
+    std::cout << "all " << pictureCases().size() << " pictures (" << pixels << " pixels) in " << ms << " ms ("
+              << cpuMs << " ms of processor time); slowest:";
     for (std::size_t i = 0; i < 5 && i < each.size(); ++i) {
         std::cout << " " << each[i].second << " " << each[i].first << " ms";
     }
