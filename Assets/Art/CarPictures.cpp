@@ -49,19 +49,17 @@ void drawBody(Canvas2D& c, const Grid& g, const CarPictures::Style& style) {
     const Color accent = ArtKit::hex(style.accent);
     const bool police = style.trim == CarPictures::Trim::Police;
 
-    // Tyres peek out at the sides.
+    // One shadow under body and tyres (the shape itself is drawn clear).
     ArtKit::groundShadow(c, g.s);
+    g.rect(c, 8, 4, 80, 152, 24, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    c.clearShadow();
+    // Tyres peek out at the sides.
     for (float ty : {26.0f, 108.0f}) {
         g.rect(c, 8, ty, 14, 28, 5, kTyre);
         g.rect(c, 74, ty, 14, 28, 5, kTyre);
     }
-    c.clearShadow();
-
-    // The body, its shadow under it.
-    ArtKit::groundShadow(c, g.s);
     const Color edge = ArtKit::shade(body, 0.55f);
     g.rect(c, 12, 4, 72, 152, 24, ArtKit::barrel(g.p(12, 0).x, g.p(84, 0).x, edge, body));
-    c.clearShadow();
 
     if (police) {
         // White doors and roof between the black bonnet and boot.
