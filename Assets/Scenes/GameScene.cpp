@@ -36,5 +36,6 @@ void GameScene::build() {
     buildManagers(built);
     buildSpawners();
     buildMarkers();
+    buildShop();
     engine::SceneNode::create("RunStarter")->addComponent<RunStarter>();
 }

@@ -34,6 +34,7 @@ void buildJoystick(Built& built);
 void buildInGameDisplay(Built& built);
 void buildScreens(Built& built);
 void buildMarkers();
+void buildShop();
 
 // Interface helpers: a rectangle anchored at `anchor` of its parent (normalised), its pivot at
 // `position` from there, `size` canvas units.

@@ -1,4 +1,5 @@
 // The world half of the game scene: cameras, the field, the managers and the spawners.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Assets/GameEngine/FollowIcons.h"
 #include "Assets/GameEngine/ItemDestroyer.h"
 #include "Assets/GameEngine/ObjectTypeSpawn.h"
+#include "Assets/GameEngine/ShopItemProperties.h"
 #include "Assets/GameEngine/SoundsManager.h"
 #include "Assets/GameEngine/SpawnInPlaneRadius.h"
 #include "Assets/GameEngine/SpawnerManager.h"
@@ -27,6 +29,9 @@
 #include "Assets/Scripts/UUtility/Extend_Billbo/S_BillboScript.h"
 #include "Assets/Scripts/VeltraBaseProject/BackgroundMusic.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopHandler.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItem.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItemContainer.h"
 #include "Assets/Scripts/VeltraBaseProject/PlayerManager.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/Timer.h"
@@ -176,20 +181,20 @@ void buildManagers(Built& built) {
 void buildSpawners() {
     SceneNode* root = SceneNode::create("Spawners");
     // Created before the manager, which gathers them on its creation.
-    SpawnInPlaneRadius* coins = spawner(root, "CoinSpawner", ObjectTypeSpawn::points, 1.5f, 0.0f, 13.0f);
+    SpawnInPlaneRadius* coins = spawner(root, "CoinSpawner", ObjectTypeSpawn::points, 1.5f, 0.0f, 9.0f);
     coins->points = {prefab(FieldPrefabs::kPoint)};
     coins->spawnAtStart = true;
     SpawnInPlaneRadius* police = spawner(root, "PoliceSpawner", ObjectTypeSpawn::police, 4.0f, 1.0f, 15.0f);
     police->police = {prefab(FieldPrefabs::kPolice)};
-    SpawnInPlaneRadius* bonus = spawner(root, "BonusSpawner", ObjectTypeSpawn::bonus, 16.0f, 2.0f, 13.0f);
+    SpawnInPlaneRadius* bonus = spawner(root, "BonusSpawner", ObjectTypeSpawn::bonus, 16.0f, 2.0f, 10.0f);
     bonus->bonus = {prefab(FieldPrefabs::kBonus)};
-    SpawnInPlaneRadius* ball = spawner(root, "BallSpawner", ObjectTypeSpawn::Generic, 7.0f, 1.0f, 12.0f);
+    SpawnInPlaneRadius* ball = spawner(root, "BallSpawner", ObjectTypeSpawn::Generic, 7.0f, 1.0f, 10.0f);
     ball->GenericObjects = {prefab(FieldPrefabs::kBall)};
-    SpawnInPlaneRadius* banana = spawner(root, "BananaSpawner", ObjectTypeSpawn::Generic, 9.0f, 3.0f, 12.0f);
+    SpawnInPlaneRadius* banana = spawner(root, "BananaSpawner", ObjectTypeSpawn::Generic, 9.0f, 3.0f, 10.0f);
     banana->GenericObjects = {prefab(FieldPrefabs::kBanana)};
-    SpawnInPlaneRadius* bomb = spawner(root, "BombSpawner", ObjectTypeSpawn::Generic, 11.0f, 4.0f, 12.0f);
+    SpawnInPlaneRadius* bomb = spawner(root, "BombSpawner", ObjectTypeSpawn::Generic, 11.0f, 4.0f, 10.0f);
     bomb->GenericObjects = {prefab(FieldPrefabs::kBomb)};
-    SpawnInPlaneRadius* box = spawner(root, "BoxSpawner", ObjectTypeSpawn::Generic, 6.0f, 2.5f, 12.0f);
+    SpawnInPlaneRadius* box = spawner(root, "BoxSpawner", ObjectTypeSpawn::Generic, 6.0f, 2.5f, 10.0f);
     box->GenericObjects = {prefab(FieldPrefabs::kBox), prefab(FieldPrefabs::kTrash)};
 
     auto* manager = root->addComponent<SpawnerManager>();
@@ -220,6 +225,44 @@ void buildMarkers() {
     icons->bonusIcon = marker("BonusIcon", ArtNames::kMarkerBonus, 64);
     icons->P_BossIcon = marker("BossIcon", ArtNames::kMarkerBoss, 80);
     icons->P_PoliceIconPrefab = prefab(ScenePrefabs::kPoliceIcon);
+}
+
+void buildShop() {
+    // The vehicles on offer, each a scene object of its own, far from the field; the shop shows
+    // them and the car takes the look and handling of the one in use (the first by default).
+    struct Look {
+        const char* name;
+        const char* picture;
+        std::int32_t price;
+        float speed;
+        float steering;
+    };
+    const Look looks[] = {{"Default", ArtNames::kCarDefault, 0, 1.0f, 1.0f},
+                          {"Blue", ArtNames::kCarBlue, 300, 1.1f, 1.05f},
+                          {"Taxi", ArtNames::kCarTaxi, 600, 1.0f, 1.25f},
+                          {"Green", ArtNames::kCarGreen, 1000, 1.25f, 0.95f},
+                          {"Purple", ArtNames::kCarPurple, 1500, 1.35f, 1.15f}};
+    SceneNode* container = SceneNode::create("ShopItemContainer");
+    container->transform().setPosition(Vector3(2000.0f, 0.0f, 0.0f));
+    container->addComponent<ShopItemContainer>();
+    float x = 0.0f;
+    for (const Look& look : looks) {
+        SceneNode* item = SceneNode::create(look.name, container);
+        item->transform().setLocalPosition(Vector3(x, 0.0f, 0.0f));
+        item->transform().setLocalRotation(Quaternion::euler(90.0f, 0.0f, 0.0f));
+        x += 3.0f;
+        auto* renderer = item->addComponent<SpriteRenderer>();
+        renderer->setSprite(Sprite::create(look.picture, Rect(0.0f, 0.0f, 96.0f, 160.0f)));
+        auto* shopItem = item->addComponent<ShopItem>();
+        shopItem->price = look.price;
+        shopItem->unlockedByDefault = look.price == 0;
+        shopItem->sprite = renderer;
+        auto* properties = item->addComponent<ShopItemProperties>();
+        properties->SpeedMultiplier = look.speed;
+        properties->steeringPower = look.steering;
+        properties->sprite = renderer;
+    }
+    SceneNode::create("ShopHandler")->addComponent<ShopHandler>();
 }
 
 }  // namespace GameSceneParts
