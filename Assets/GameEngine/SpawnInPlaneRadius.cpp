@@ -125,7 +125,11 @@ void SpawnInPlaneRadius::spawnNow() {
     }
     const engine::Vector3 position = car->transform().position() + direction * spawnRadius;
     const PrefabList* templates = templatesOfType();
-    if (templates == nullptr || templates->empty()) {
+    if (templates == nullptr) {
+        // A type without templates (missiles) creates nothing.
+        return;
+    }
+    if (templates->empty()) {
         engine::Debug::logWarning("SpawnInPlaneRadius: no template to spawn on " + node().name());
         return;
     }
