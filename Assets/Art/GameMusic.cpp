@@ -115,7 +115,7 @@ std::vector<float> GameMusic::chaseLoop() {
         const int third = chord.minor ? 3 : 4;
         // Drums: four on the floor, snare on two and four, hats on the eighths, a fill at the end.
         for (int beat = 0; beat < 4; ++beat) {
-            SoundKit::addWrapped(loop, kickSound, at(bar, beat * 4), 0.9f);
+            SoundKit::addWrapped(loop, kickSound, at(bar, beat * 4), 0.75f);
         }
         if (bar % 4 == 3) {
             SoundKit::addWrapped(loop, kickSound, at(bar, 10), 0.6f);
@@ -134,7 +134,7 @@ std::vector<float> GameMusic::chaseLoop() {
         // Bass: driving eighths with octave jumps.
         const int pattern[8] = {0, 0, 12, 0, 0, 12, 7, 12};
         for (int k = 0; k < 8; ++k) {
-            SoundKit::addWrapped(loop, bassNote(chord.root + pattern[k]), at(bar, k * 2), 0.8f);
+            SoundKit::addWrapped(loop, bassNote(chord.root + pattern[k]), at(bar, k * 2), 0.7f);
         }
         // Arpeggio: the chord in sixteenths two octaves up.
         const int tones[4] = {0, third, 7, 12};
@@ -146,8 +146,8 @@ std::vector<float> GameMusic::chaseLoop() {
     // Lead, with a soft echo three sixteenths later.
     for (const Note& n : kLead) {
         const Samples note = leadNote(n.pitch, n.length);
-        SoundKit::addWrapped(loop, note, at(n.bar, n.step), 0.9f);
-        SoundKit::addWrapped(loop, note, at(n.bar, n.step + 3), 0.28f);
+        SoundKit::addWrapped(loop, note, at(n.bar, n.step), 1.2f);
+        SoundKit::addWrapped(loop, note, at(n.bar, n.step + 3), 0.35f);
     }
     SoundKit::finish(loop, kLoopSeconds, 0.85f, false);
     return loop;
