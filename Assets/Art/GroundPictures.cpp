@@ -20,6 +20,13 @@ using engine::Vector2;
 namespace {
 
 constexpr int kSize = 1024;
+// The noise of broad patches is smooth over tens of pixels: one sample per 4 x 4 pixels is enough.
+constexpr int kMapStep = 4;
+constexpr int kMapSize = kSize / kMapStep;
+
+float patchAt(const std::vector<float>& map, int x, int y) {
+    return map[static_cast<std::size_t>(y / kMapStep) * kMapSize + static_cast<std::size_t>(x / kMapStep)];
+}
 
 std::uint8_t byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
@@ -40,7 +47,7 @@ void asphalt(Picture& p, const std::vector<float>& patches) {
         for (int x = 0; x < kSize; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * kSize + x;
             const float grain = ArtKit::hash(x, y, 13);
-            const float v = 56.0f + 24.0f * patches[at] + 10.0f * (grain - 0.5f);
+            const float v = 56.0f + 24.0f * patchAt(patches, x, y) + 10.0f * (grain - 0.5f);
             const std::size_t i = at * 4;
             px[i] = byte(v);
             px[i + 1] = byte(v + 3.0f);
@@ -69,7 +76,7 @@ void texturedArea(Picture& p, const std::vector<float>& mottle, float x, float y
             if (cover <= 0.0f) {
                 continue;
             }
-            const float n = broadAmp * (mottle[static_cast<std::size_t>(yy) * kSize + xx] - 0.5f) +
+            const float n = broadAmp * (patchAt(mottle, xx, yy) - 0.5f) +
                             grainAmp * (ArtKit::hash(xx, yy, seed + 1) - 0.5f);
             const std::size_t i = (static_cast<std::size_t>(yy) * kSize + xx) * 4;
             const float rr = std::clamp(base.r + n, 0.0f, 1.0f) * 255.0f;
@@ -144,7 +151,7 @@ void arrowUp(Canvas2D& c, Vector2 o, float scale, const Color& paint) {
 Picture groundTile() {
     Picture p(kSize, kSize);
     // One map of broad patches for the asphalt and the mottling of lawns and slabs.
-    const std::vector<float> mottle = ArtKit::noiseMap(kSize, 8, 11, 2);
+    const std::vector<float> mottle = ArtKit::noiseMap(kMapSize, 8, 11, 2);
     asphalt(p, mottle);
     Canvas2D c(p);
     const Color white = ArtKit::hex(0xF2F2EC, 0.82f);
