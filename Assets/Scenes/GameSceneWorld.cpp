@@ -1,4 +1,6 @@
 // The world half of the game scene: cameras, the field, the managers and the spawners.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +44,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/picture/Picture.h"
+#include "engine/picture/Pictures.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -61,6 +65,21 @@ constexpr float kViewSize = 8.5f;
 // second against a car driving 5 units a second.
 constexpr float kGroundTileUnits = 25.0f;
 constexpr float kGroundUnits = 100.0f;
+
+// The ground tile turned half a turn: the grid's scrolling needs the texture's rows to run against
+// the field's forward, and this keeps the tile's painted arrows pointing the way the car drives.
+constexpr const char* kFieldTexture = "ThisGame/Ground/Field";
+
+Picture halfTurn(Picture picture) {
+    std::vector<std::uint8_t>& px = picture.pixels();
+    const std::size_t count = px.size() / 4;
+    for (std::size_t i = 0; i < count / 2; ++i) {
+        std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(i * 4),
+                         px.begin() + static_cast<std::ptrdiff_t>(i * 4 + 4),
+                         px.begin() + static_cast<std::ptrdiff_t>((count - 1 - i) * 4));
+    }
+    return picture;
+}
 
 std::shared_ptr<const Prefab> prefab(std::string_view path) {
     return Resources::loadPrefab(std::string(path));
@@ -116,6 +135,10 @@ void buildCameras(Built& built) {
 }
 
 void buildGround() {
+    if (!Pictures::hasGenerator(kFieldTexture)) {
+        Pictures::registerGenerator(kFieldTexture,
+                                    [] { return halfTurn(Pictures::make(ArtNames::kGroundTile)); });
+    }
     SceneNode* ground = SceneNode::create("Grid");
     ground->transform().setPosition(Vector3(0.0f, -0.05f, 0.0f));
     // Flat on the field, facing up, its texture's up along -z so that the grid's scrolling moves
@@ -125,7 +148,7 @@ void buildGround() {
     auto* renderer = ground->addComponent<MeshRenderer>();
     renderer->setSortingOrder(-100);
     const auto material = renderer->material();
-    material->setMainTexture(ArtNames::kGroundTile);
+    material->setMainTexture(kFieldTexture);
     material->setMainTextureScale(Vector2(kGroundUnits / kGroundTileUnits, kGroundUnits / kGroundTileUnits));
     auto* grid = ground->addComponent<GridManager>();
     grid->gridMaterial = material;
