@@ -1,11 +1,17 @@
 // A run of the real game scene, driven as a player would.
 #include <sqlite3.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "Assets/GameEngine/Point.h"
 #include "Assets/GameEngine/PoliceScript.h"
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
+#include "Assets/Scripts/AView/Item/BallScript.h"
+#include "Assets/Scripts/AView/Item/BananaScript.h"
+#include "Assets/Scripts/AView/Item/BoxScript.h"
+#include "Assets/Scripts/AView/Item/TrashScript.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "Assets/Scripts/WheelAdapterScript.h"
 #include "engine/storage/StoredSettings.h"
@@ -48,6 +54,77 @@ TEST_F(RunFixture, NoPoliceInTheFirstFiveSecondsOfARunThenPoliceCome) {
         came = policeOnField() > 0;
     }
     EXPECT_TRUE(came);
+}
+
+TEST_F(RunFixture, TheFieldFillsWithCoinsAndRoadItemsAroundTheCar) {
+    startRun();
+    seconds(12.0);
+    EXPECT_FALSE(engine::SceneNode::findObjectsOfType<Point>().empty());
+    const std::size_t roadItems =
+        engine::SceneNode::findObjectsOfType<Assets::Scripts::AView::Item::BallScript>().size() +
+        engine::SceneNode::findObjectsOfType<Assets::Scripts::AView::Item::BoxScript>().size() +
+        engine::SceneNode::findObjectsOfType<Assets::Scripts::AView::Item::TrashScript>().size() +
+        engine::SceneNode::findObjectsOfType<Assets::Scripts::AView::Item::BananaScript>().size();
+    EXPECT_GT(roadItems, 0u);
+}
+
+// The car's heading in degrees from +z, positive toward +x (a right turn, clockwise from above).
+float heading(const Plane* p) {
+    const engine::Vector3 f = p->transform().forward();
+    return std::atan2(f.x, f.z) * 57.29578f;
+}
+
+// The turn from `from` to the car's heading now, in (-180, 180].
+float turnSince(float from, const Plane* p) {
+    float d = heading(p) - from;
+    while (d > 180.0f) {
+        d -= 360.0f;
+    }
+    while (d <= -180.0f) {
+        d += 360.0f;
+    }
+    return d;
+}
+
+TEST_F(RunFixture, TheCarSteersByTheButtonsTheArrowKeysAndTheWheel) {
+    startRun();
+    seconds(5.5);  // the hint has faded
+    ASSERT_NE(car(), nullptr);
+    auto centreOf = [](const char* path) {
+        engine::SceneNode* n = engine::SceneNode::find(path);
+        EXPECT_NE(n, nullptr) << path;
+        const std::array<engine::Vector3, 4> c = n->getComponent<engine::RectTransform>()->getWorldCorners();
+        return engine::Vector2((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f);
+    };
+    // Each control is held briefly; the released wheel then comes back to 0 and the car goes
+    // straight on its new heading.
+    float start = heading(car());
+    const engine::Vector2 right = centreOf("Canvas/GameWheelControl/ButtonPanel/ImageRight");
+    input->pointerDown(right.x, right.y);
+    seconds(0.3);
+    input->pointerUp(right.x, right.y);
+    seconds(1.5);
+    EXPECT_GT(turnSince(start, car()), 20.0f);
+
+    start = heading(car());
+    input->pressKey(engine::KeyCode::LeftArrow);
+    seconds(0.3);
+    input->releaseKey(engine::KeyCode::LeftArrow);
+    seconds(1.5);
+    EXPECT_LT(turnSince(start, car()), -20.0f);
+
+    // Dragging over the top of the wheel from left to right turns it clockwise: a right turn.
+    start = heading(car());
+    const engine::Vector2 wheel = centreOf("Canvas/GameWheelControl/SteeringWheel");
+    input->pointerDown(wheel.x - 80.0f, wheel.y + 60.0f);
+    runtime->step();
+    for (int i = 1; i <= 8; ++i) {
+        input->pointerMove(wheel.x - 80.0f + 20.0f * static_cast<float>(i), wheel.y + 60.0f);
+        runtime->step();
+    }
+    input->pointerUp(wheel.x + 80.0f, wheel.y + 60.0f);
+    seconds(1.5);
+    EXPECT_GT(turnSince(start, car()), 20.0f);
 }
 
 TEST_F(RunFixture, ACoinRaisesTheScoreAndTheStoredCurrency) {
