@@ -7,6 +7,9 @@
 #include <string>
 
 #include "Assets/GameEngine/Plane.h"
+#include "Assets/GameEngine/PoliceScript.h"
+#include "Assets/GameEngine/SpawnInPlaneRadius.h"
+#include "Assets/GameEngine/SpawnerManager.h"
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/StandInScreens.h"
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
@@ -72,6 +75,21 @@ protected:
         press(menus.front()->mButtonPlay.get());
         ASSERT_NE(VeltraGameManager::instance.get(), nullptr);
         ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::game);
+    }
+    // A run on an empty field: once the start of the run has let the police spawner go (5 s in),
+    // every spawner is paused and what they made is removed, so that only what a test places meets
+    // the car.
+    void startQuietRun() {
+        startRun();
+        seconds(5.1);
+        ASSERT_NE(SpawnerManager::instance.get(), nullptr);
+        SpawnerManager::instance->pauseSpawnItem_All();
+        seconds(3.0);  // spawns already waiting on their offset still come
+        SpawnerManager::instance->destroyItem_All();
+        for (auto* police : engine::SceneNode::findObjectsOfType<Assets::GameEngine::PoliceScript>()) {
+            engine::Object::destroy(&police->node());
+        }
+        runtime->step();
     }
     Plane* car() const { return Plane::instance.get(); }
     // A template placed `ahead` units in front of the car, in its path.

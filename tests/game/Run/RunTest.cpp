@@ -139,7 +139,7 @@ TEST_F(RunFixture, ACoinRaisesTheScoreAndTheStoredCurrency) {
 }
 
 TEST_F(RunFixture, AShieldAbsorbsHitsAndBlinksOut) {
-    startRun();
+    startQuietRun();
     ASSERT_NE(placeAhead(FieldPrefabs::kBonus, 3.0f), nullptr);
     seconds(1.0);
     ASSERT_NE(car(), nullptr);
@@ -178,12 +178,12 @@ TEST_F(RunFixture, ABananaTakesTheControlsForNineTenthsOfASecond) {
 }
 
 TEST_F(RunFixture, FourHitsEndTheRunAndTheRecordsSurviveARestart) {
-    startRun();
+    startQuietRun();
     placeAhead(FieldPrefabs::kPoint, 2.0f);
     seconds(1.0);
     for (int hit = 0; hit < 4; ++hit) {
         ASSERT_NE(car(), nullptr);
-        placeAhead(FieldPrefabs::kBomb, 2.0f);
+        placeAhead(FieldPrefabs::kBomb, 0.5f);
         seconds(hit < 3 ? 3.5 : 0.6);
     }
     EXPECT_EQ(car(), nullptr);
