@@ -4,6 +4,7 @@
 
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/RunStarter.h"
+#include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "Version.h"
 #include "app/DemoScene.h"
 #include "engine/core/Runtime.h"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
     if (line.isDemo()) {
         buildDemoScene();
     } else {
+        // The game draws from the core library's random source: --seed makes it repeatable too.
+        if (line.seed()) {
+            Assets::Scripts::CUtility::Util::CRandomUtil::setSeed(*line.seed());
+        }
         GameScene::registerContent();
         if (line.isPlay()) {
             RunStarter::requestRun(GameState::game);

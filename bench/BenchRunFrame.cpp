@@ -17,6 +17,7 @@
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
+#include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -96,6 +97,7 @@ void BM_BusyRunFrame(benchmark::State& state) {
     engine::RuntimeOptions options;
     options.logToConsole = false;
     options.seed = 3;
+    Assets::Scripts::CUtility::Util::CRandomUtil::setSeed(3);
     Assets::Scripts::AView::Data::SingletonData::resetInstance();
     engine::Runtime runtime(options);
     engine::Screen::setResolution(540, 960);

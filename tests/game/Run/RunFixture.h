@@ -13,6 +13,7 @@
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/StandInScreens.h"
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
+#include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -42,6 +43,7 @@ protected:
         options.frameTime = kFrame;
         options.dataDir = data.path();
         options.seed = 7;
+        Assets::Scripts::CUtility::Util::CRandomUtil::setSeed(7);
         // The preference holder lives for the process: a new data folder starts without it.
         Assets::Scripts::AView::Data::SingletonData::resetInstance();
         runtime = std::make_unique<engine::Runtime>(options);
