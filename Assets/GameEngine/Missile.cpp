@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Assets/GameEngine/ExplosionSpawner.h"
-#include "Assets/GameEngine/FieldDestroyUtil.h"
 #include "Assets/GameEngine/FollowIcons.h"
 #include "Assets/GameEngine/HomingMotionUtil.h"
 #include "Assets/GameEngine/SpawnInPlaneRadius.h"
@@ -78,7 +77,7 @@ void Missile::Explode() {
 
 void Missile::DeleteItem() {
     RemoveFromlist();
-    FieldDestroyUtil::destroyAtEndOfFrame(*this);
+    engine::Object::destroy(&node());
 }
 
 void Missile::RemoveFromlist() {

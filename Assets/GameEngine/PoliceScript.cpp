@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Assets/GameEngine/ExplosionSpawner.h"
-#include "Assets/GameEngine/FieldDestroyUtil.h"
 #include "Assets/GameEngine/FollowIcons.h"
 #include "Assets/GameEngine/HomingMotionUtil.h"
 #include "Assets/GameEngine/Plane.h"
@@ -94,7 +93,7 @@ void PoliceScript::Explode() {
 
 void PoliceScript::DeleteItem() {
     RemoveFromlist();
-    FieldDestroyUtil::destroyAtEndOfFrame(*this);
+    engine::Object::destroy(&node());
 }
 
 void PoliceScript::RemoveFromlist() {

@@ -901,12 +901,14 @@ SceneNode* World::clone(const SceneNode& original, const Placement& placement) {
 
 template <class Call>
 void World::deliverContact(SceneNode& node, Call call) {
-    if (node.mDetached || node.mDestroyRequested || !node.mActiveInHierarchy) {
+    // A node (or component) whose destruction was asked for goes at the end of the frame: until then
+    // it still hears the contacts of the step, as the other side of each one does.
+    if (node.mDetached || !node.mActiveInHierarchy) {
         return;
     }
     UserCodeScope scope(*this);
     for (Component* c : componentsOf(node)) {
-        if ((c->mHookFlags & (Component::kSkip | Component::kDetached)) != 0 ||
+        if ((c->mHookFlags & Component::kDetached) != 0 ||
             (c->mHookFlags & Component::kCreated) == 0 || !c->mNode->mActiveInHierarchy) {
             continue;
         }

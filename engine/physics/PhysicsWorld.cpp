@@ -28,8 +28,12 @@ public:
     std::vector<b2Fixture*> found;
 };
 
-bool isLive(const Collider* c) {
-    return c != nullptr && c->fixture() != nullptr && !c->isDestroyRequested() && c->isActiveAndEnabled();
+// A side still there to hear a contact of this step: not destroyed at once, switched on, on an
+// active node. One whose destruction was only asked for (it goes at the end of the frame) still
+// hears, so both sides of one contact hear it whatever the first one does to itself.
+bool hears(const Collider* c) {
+    return c != nullptr && c->fixture() != nullptr && c->enabled() && c->isAttached() &&
+           c->node().activeInHierarchy();
 }
 
 }  // namespace
@@ -251,8 +255,8 @@ void PhysicsWorld::queue(const Pair& pair, ContactHook hook, const Vector3& velo
     mDeliveries.push_back({pair.b, pair.a, hook, velocityA - velocityB});
 }
 
-// Each record is checked before it is delivered: a hook may destroy, deactivate or disable either
-// side, and those get nothing more.
+// Each record is checked before it is delivered: a hook may destroy at once, deactivate or disable
+// either side, and those get nothing more; a side only asked to be destroyed still hears.
 void PhysicsWorld::deliver() {
     if (mDeliveries.empty()) {
         return;
@@ -263,7 +267,7 @@ void PhysicsWorld::deliver() {
         for (int target = 0; target < 2; ++target) {
             Collider* self = d.self.get();
             Collider* other = d.other.get();
-            if (!isLive(self) || !isLive(other)) {
+            if (!hears(self) || !hears(other)) {
                 break;
             }
             SceneNode* node = &self->node();

@@ -187,17 +187,19 @@ TEST_F(PhysicsTest, DestroyingTheOwnNodeInsideAContactHookIsSafe) {
     Ref<SceneNode> zoneRef(zone);
     Ref<SceneNode> carRef(car);
     mRuntime.step(5);
-    // The zone hears first and goes; the car hears nothing of a destroyed node.
-    EXPECT_EQ(mLog, std::vector<std::string>{"Zone:TriggerEnter:Car"});
+    // The zone hears first and asks to go at the end of the frame; the car still hears the same
+    // contact and destroys itself at once. Both are gone, and no pair is left.
+    EXPECT_EQ(mLog, (std::vector<std::string>{"Zone:TriggerEnter:Car", "Car:TriggerEnter:Zone"}));
     EXPECT_FALSE(zoneRef);
-    EXPECT_TRUE(carRef);
+    EXPECT_FALSE(carRef);
     EXPECT_EQ(PhysicsWorld::current()->contactCount(), 0u);
 }
 
 class OtherSideTest : public PhysicsTest, public ::testing::WithParamInterface<int> {};
 
 // Whichever side hears first destroys, deactivates or disables the other at once; the other hears
-// nothing, and no pair is left.
+// nothing, and no pair is left. Asking for the other's destruction at the end of the frame leaves
+// it to hear the contact too.
 TEST_P(OtherSideTest, EndingTheOtherSideInAHook) {
     SceneNode* zone = node("Zone", 0.0f, 0.0f);
     box(zone, 2.0f, 2.0f, true);
@@ -220,11 +222,16 @@ TEST_P(OtherSideTest, EndingTheOtherSideInAHook) {
     recorder(car)->onContact = endOther;
     recorder(zone)->onContact = endOther;
     mRuntime.step(5);
+    if (action == 1) {
+        // Each side asked for the other's end: both heard the one contact, both are gone.
+        EXPECT_EQ(mLog.size(), 2u);
+        EXPECT_EQ(SceneNode::find("Car"), nullptr);
+        EXPECT_EQ(SceneNode::find("Zone"), nullptr);
+        return;
+    }
     ASSERT_EQ(mLog.size(), 1u);
     EXPECT_TRUE(mLog[0] == "Car:TriggerEnter:Zone" || mLog[0] == "Zone:TriggerEnter:Car") << mLog[0];
-    if (action != 1) {
-        EXPECT_EQ(PhysicsWorld::current()->contactCount(), 0u);
-    }
+    EXPECT_EQ(PhysicsWorld::current()->contactCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, OtherSideTest, ::testing::Values(0, 1, 2, 3));

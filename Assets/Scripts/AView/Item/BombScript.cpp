@@ -1,7 +1,6 @@
 #include "Assets/Scripts/AView/Item/BombScript.h"
 
 #include "Assets/GameEngine/ExplosionSpawner.h"
-#include "Assets/GameEngine/FieldDestroyUtil.h"
 #include "Assets/Scripts/AView/Item/ItemAwardUtil.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -27,7 +26,7 @@ void BombScript::explode() {
     const engine::Vector3 position = transform().position();
     ItemAwardUtil::award(50, position);
     ExplosionSpawner::spawnAt(position);
-    FieldDestroyUtil::destroyAtEndOfFrame(*this);
+    engine::Object::destroy(&node());
 }
 
 }  // namespace Assets::Scripts::AView::Item
