@@ -59,3 +59,8 @@ void HomingMotionUtil::pushForward(engine::Rigidbody& rigid, const engine::Trans
                                    float speedMultiplier) {
     rigid.addForce(transform.forward() * speedMultiplier, engine::ForceMode::Force);
 }
+
+bool HomingMotionUtil::isBossWeapon(const engine::SceneNode& other) {
+    return other.compareTag("Bomb") || other.compareTag("Bullet") || other.compareTag("Tank") ||
+           other.compareTag("Laser");
+}

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Rigidbody;
+class SceneNode;
 class Transform;
 }  // namespace engine
 
@@ -23,4 +24,7 @@ public:
     // A continuous force of speedMultiplier along the transform's forward axis.
     static void pushForward(engine::Rigidbody& rigid, const engine::Transform& transform,
                             float speedMultiplier);
+    // Whether the other side of a trigger contact is a boss's weapon or a road bomb ("Bomb",
+    // "Bullet", "Tank" or "Laser"), which wrecks both missiles and police cars.
+    static bool isBossWeapon(const engine::SceneNode& other);
 };

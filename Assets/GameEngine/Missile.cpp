@@ -14,15 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace {
-
-bool isBossWeapon(const engine::SceneNode& other) {
-    return other.compareTag("Bomb") || other.compareTag("Bullet") || other.compareTag("Tank") ||
-           other.compareTag("Laser");
-}
-
-}  // namespace
-
 void Missile::setFireOwner(engine::SceneNode* pGameFireOwner) {
     mGameFireOwner = pGameFireOwner;
 }
@@ -45,7 +36,7 @@ void Missile::onTriggerEnter(const engine::TriggerContact& other) {
         return;
     }
     engine::Debug::log("Missile OnTriggerEnter:" + other.node->name());
-    if (!isBossWeapon(*other.node)) {
+    if (!HomingMotionUtil::isBossWeapon(*other.node)) {
         return;
     }
     if (mGameFireOwner && mGameFireOwner.get() == other.node) {

@@ -16,15 +16,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace {
-
-bool isBossWeapon(const engine::SceneNode& other) {
-    return other.compareTag("Bomb") || other.compareTag("Bullet") || other.compareTag("Tank") ||
-           other.compareTag("Laser");
-}
-
-}  // namespace
-
 namespace Assets::GameEngine {
 
 void PoliceScript::setFireOwner(engine::SceneNode* pGameFireOwner) {
@@ -49,7 +40,7 @@ void PoliceScript::onTriggerEnter(const engine::TriggerContact& other) {
         return;
     }
     engine::Debug::log("Missile OnTriggerEnter:" + other.node->name());
-    if (!isBossWeapon(*other.node)) {
+    if (!HomingMotionUtil::isBossWeapon(*other.node)) {
         return;
     }
     if (mGameFireOwner && mGameFireOwner.get() == other.node) {
