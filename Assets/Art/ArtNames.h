@@ -74,6 +74,12 @@ inline constexpr const char* kSmokePuff =
     "ThisGame/Effect/Smoke";                                    // 64 x 64, grey smoke puff (light: tint it)
 inline constexpr const char* kCloud = "ThisGame/Effect/Cloud";  // 256 x 160, soft white cloud seen from above
 
+// --- Bosses (seen from above, front toward the picture's top) ------------------------------------
+inline constexpr const char* kBossStandIn =
+    "ThisGame/Boss/StandIn";  // 192 x 192, four-rotor armoured drone with a red eye
+inline constexpr const char* kBossMissile =
+    "ThisGame/Boss/Missile";  // 48 x 128, dark boss missile with hazard bands, nose up
+
 // --- Ground -----------------------------------------------------------------------------------
 // One repeating tile of the endless field: asphalt plaza, painted markings, grass beds, manholes.
 // Seamless on all four sides.

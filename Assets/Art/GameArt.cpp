@@ -1,5 +1,6 @@
 #include "Assets/Art/GameArt.h"
 
+#include "Assets/Art/BossPictures.h"
 #include "Assets/Art/CarPictures.h"
 #include "Assets/Art/ControlPictures.h"
 #include "Assets/Art/EffectPictures.h"
@@ -13,6 +14,7 @@ void GameArt::registerAll() {
     CarPictures::registerAll();
     ItemPictures::registerAll();
     EffectPictures::registerAll();
+    BossPictures::registerAll();
     GroundPictures::registerAll();
     ControlPictures::registerAll();
     HudPictures::registerAll();

@@ -2,6 +2,7 @@
 
 #include "Assets/Art/GameArt.h"
 #include "Assets/Scenes/GameSceneParts.h"
+#include "Assets/Scenes/Prefabs/BossPrefabs.h"
 #include "Assets/Scenes/Prefabs/CarPrefab.h"
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
 #include "Assets/Scenes/Prefabs/ScenePrefabs.h"
@@ -16,6 +17,7 @@ void GameScene::registerContent() {
     FieldPrefabs::registerPrefabs();
     TextPrefabs::registerPrefabs();
     ScenePrefabs::registerPrefabs();
+    BossPrefabs::registerPrefabs();
     engine::SceneManager::registerScene(kSceneName, [] { build(); });
 }
 

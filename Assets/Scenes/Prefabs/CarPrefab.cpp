@@ -6,6 +6,7 @@
 #include "Assets/GameEngine/CarMovementManager.h"
 #include "Assets/GameEngine/Plane.h"
 #include "Assets/GameEngine/PlaneProperties.h"
+#include "Assets/Scenes/Prefabs/PrefabKit.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneNode.h"
 #include "engine/math/Quaternion.h"
@@ -21,28 +22,6 @@ using engine::SceneNode;
 using engine::Vector3;
 
 namespace {
-
-// Sprites are drawn in their node's x/y plane: a quarter turn about x lays them on the ground with
-// the picture's top toward +z (the car's nose).
-const engine::Quaternion kOnGround = engine::Quaternion::euler(90.0f, 0.0f, 0.0f);
-
-std::shared_ptr<engine::Sprite> groundSprite(const char* pName, float pWidth, float pHeight,
-                                             engine::Vector2 pPivot = engine::Vector2(0.5f, 0.5f)) {
-    return engine::Sprite::create(pName, engine::Rect(0.0f, 0.0f, pWidth, pHeight), pPivot,
-                                  ArtNames::kWorldPixelsPerUnit);
-}
-
-engine::SpriteRenderer* addGroundSprite(SceneNode& pParent, const char* pNodeName,
-                                        std::shared_ptr<engine::Sprite> pSprite, int pOrder,
-                                        const Vector3& pLocalPosition = Vector3::zero()) {
-    SceneNode* child = SceneNode::create(pNodeName, &pParent);
-    child->transform().setLocalPosition(pLocalPosition);
-    child->transform().setLocalRotation(kOnGround);
-    auto* renderer = child->addComponent<engine::SpriteRenderer>();
-    renderer->setSprite(std::move(pSprite));
-    renderer->setSortingOrder(pOrder);
-    return renderer;
-}
 
 void buildPlane(SceneNode& root) {
     root.setTag("Player");
@@ -70,21 +49,22 @@ void buildPlane(SceneNode& root) {
     tires->setActive(false);
 
     engine::SpriteRenderer* carBody =
-        addGroundSprite(root, "CarBody", groundSprite(ArtNames::kCarDefault, 96.0f, 160.0f), 10);
+        PrefabKit::groundSprite(root, "CarBody", PrefabKit::sprite(ArtNames::kCarDefault, 96.0f, 160.0f), 10);
 
     // Headlights at the nose, a soft glow with them.
     SceneNode* lights = SceneNode::create("Lights", &root);
     lights->transform().setLocalPosition(Vector3(0.0f, 0.0f, 0.75f));
-    addGroundSprite(*lights, "Headlights",
-                    groundSprite(ArtNames::kCarHeadlights, 160.0f, 192.0f, engine::Vector2(0.5f, 0.0f)), 9);
+    PrefabKit::groundSprite(
+        *lights, "Headlights",
+        PrefabKit::sprite(ArtNames::kCarHeadlights, 160.0f, 192.0f, engine::Vector2(0.5f, 0.0f)), 9);
     auto* glow = lights->addComponent<engine::Light>();
     glow->setType(engine::LightType::Point);
     glow->setColor(engine::Color(1.0f, 0.95f, 0.75f, 1.0f));
     glow->setIntensity(0.5f);
     glow->setRange(1.2f);
 
-    engine::SpriteRenderer* shield = addGroundSprite(
-        root, "InvulnerabilityCircle", groundSprite(ArtNames::kShieldCircle, 256.0f, 256.0f), 11);
+    engine::SpriteRenderer* shield = PrefabKit::groundSprite(
+        root, "InvulnerabilityCircle", PrefabKit::sprite(ArtNames::kShieldCircle, 256.0f, 256.0f), 11);
     shield->setEnabled(false);
 
     auto* plane = root.addComponent<Plane>();

@@ -9,6 +9,7 @@
 #include "Assets/GameEngine/Point.h"
 #include "Assets/GameEngine/PoliceScript.h"
 #include "Assets/GameEngine/SelfDestroy.h"
+#include "Assets/Scenes/Prefabs/PrefabKit.h"
 #include "Assets/Scripts/AView/Item/BallScript.h"
 #include "Assets/Scripts/AView/Item/BananaScript.h"
 #include "Assets/Scripts/AView/Item/BombScript.h"
@@ -22,14 +23,12 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneNode.h"
 #include "engine/math/Quaternion.h"
-#include "engine/math/Rect.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/sdl/audio/AudioClips.h"
 
 namespace {
 
@@ -43,40 +42,15 @@ constexpr int kCarOrder = 20;
 constexpr int kLightOrder = 22;
 constexpr int kEffectOrder = 30;
 
-std::shared_ptr<engine::Sprite> sprite(const char* name, float width, float height,
-                                       engine::Vector2 pivot = engine::Vector2(0.5f, 0.5f)) {
-    return engine::Sprite::create(name, engine::Rect(0.0f, 0.0f, width, height), pivot,
-                                  ArtNames::kWorldPixelsPerUnit);
-}
-
-// A child that lies on the ground (turned 90 degrees about x), with a sprite renderer.
+// A child that lies on the ground, with a sprite renderer.
 engine::SceneNode* groundSprite(engine::SceneNode& parent, const char* childName,
                                 std::shared_ptr<engine::Sprite> picture, int order) {
-    engine::SceneNode* child = engine::SceneNode::create(childName, &parent);
-    child->transform().setLocalRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
-    auto* renderer = child->addComponent<engine::SpriteRenderer>();
-    renderer->setSprite(std::move(picture));
-    renderer->setSortingOrder(order);
-    return child;
-}
-
-engine::SphereCollider* circle(engine::SceneNode& node, float radius, bool trigger) {
-    auto* collider = node.addComponent<engine::SphereCollider>();
-    collider->setRadius(radius);
-    collider->setIsTrigger(trigger);
-    return collider;
-}
-
-engine::AudioSource* sound(engine::SceneNode& node, const char* clipName, bool loop) {
-    auto* source = node.addComponent<engine::AudioSource>();
-    source->setClip(engine::AudioClips::load(clipName));
-    source->setLoop(loop);
-    source->setPlayOnAwake(true);
-    return source;
+    return &PrefabKit::groundSprite(parent, childName, std::move(picture), order)->node();
 }
 
 engine::SceneNode* roofLight(engine::SceneNode& car, const char* name, const char* picture, float x) {
-    engine::SceneNode* child = groundSprite(car, name, sprite(picture, 128.0f, 128.0f), kLightOrder);
+    engine::SceneNode* child =
+        groundSprite(car, name, PrefabKit::sprite(picture, 128.0f, 128.0f), kLightOrder);
     child->transform().setLocalPosition(engine::Vector3(x, 0.05f, -0.02f));
     child->transform().setLocalScale(engine::Vector3(0.6f, 0.6f, 0.6f));
     return child;
@@ -84,7 +58,7 @@ engine::SceneNode* roofLight(engine::SceneNode& car, const char* name, const cha
 
 void buildPolice(engine::SceneNode& root) {
     root.setTag("Police");
-    groundSprite(root, "Sprite", sprite(ArtNames::kPoliceBody, 96.0f, 160.0f), kCarOrder);
+    groundSprite(root, "Sprite", PrefabKit::sprite(ArtNames::kPoliceBody, 96.0f, 160.0f), kCarOrder);
     engine::SceneNode* red = roofLight(root, "LightRed", ArtNames::kPoliceLightRed, -0.17f);
     engine::SceneNode* blue = roofLight(root, "LightBlue", ArtNames::kPoliceLightBlue, 0.17f);
     auto* body = root.addComponent<engine::Rigidbody>();
@@ -94,7 +68,7 @@ void buildPolice(engine::SceneNode& root) {
     body->setFreezeRotation(true);
     auto* collider = root.addComponent<engine::BoxCollider>();
     collider->setSize(engine::Vector3(0.9f, 1.0f, 1.5f));
-    sound(root, ArtNames::kSoundSiren, true)->setVolume(0.35f);
+    PrefabKit::sound(root, ArtNames::kSoundSiren, true)->setVolume(0.35f);
     auto* lights = root.addComponent<CarLights>();
     lights->red = red->getComponent<engine::SpriteRenderer>();
     lights->blue = blue->getComponent<engine::SpriteRenderer>();
@@ -104,36 +78,36 @@ void buildPolice(engine::SceneNode& root) {
 
 void buildPoint(engine::SceneNode& root) {
     root.setTag("Point");
-    groundSprite(root, "Sprite", sprite(ArtNames::kPoint, 96.0f, 96.0f), kItemOrder);
-    circle(root, 0.45f, true);
+    groundSprite(root, "Sprite", PrefabKit::sprite(ArtNames::kPoint, 96.0f, 96.0f), kItemOrder);
+    PrefabKit::circle(root, 0.45f, true);
     root.addComponent<Point>();
 }
 
 void buildBonus(engine::SceneNode& root) {
     root.setTag("Bonus");
-    groundSprite(root, "Sprite", sprite(ArtNames::kShieldBonus, 112.0f, 112.0f), kItemOrder);
-    circle(root, 0.5f, true);
+    groundSprite(root, "Sprite", PrefabKit::sprite(ArtNames::kShieldBonus, 112.0f, 112.0f), kItemOrder);
+    PrefabKit::circle(root, 0.5f, true);
     root.addComponent<ImmortalityBonus>();
 }
 
 void buildBall(engine::SceneNode& root) {
     root.setTag("Ball");
-    groundSprite(root, "Sprite", sprite(ArtNames::kBall, 80.0f, 80.0f), kItemOrder);
+    groundSprite(root, "Sprite", PrefabKit::sprite(ArtNames::kBall, 80.0f, 80.0f), kItemOrder);
     auto* body = root.addComponent<engine::Rigidbody>();
     body->setMass(0.3f);
     body->setDrag(1.0f);
     body->setAngularDrag(1.0f);
-    circle(root, 0.4f, false);
+    PrefabKit::circle(root, 0.4f, false);
     root.addComponent<Assets::Scripts::AView::Item::BallScript>();
 }
 
 // An item whose child "Sprite" switches between an on and an off picture.
 void buildToggleItem(engine::SceneNode& root, const char* on, const char* off) {
-    engine::SceneNode* child = groundSprite(root, "Sprite", sprite(on, 96.0f, 96.0f), kItemOrder);
+    engine::SceneNode* child = groundSprite(root, "Sprite", PrefabKit::sprite(on, 96.0f, 96.0f), kItemOrder);
     auto* toggle = child->addComponent<USpriteToggleScript>();
     toggle->P_SpriteOn = child->getComponent<engine::SpriteRenderer>()->sprite();
-    toggle->P_SpriteOff = sprite(off, 96.0f, 96.0f);
-    circle(root, 0.4f, true);
+    toggle->P_SpriteOff = PrefabKit::sprite(off, 96.0f, 96.0f);
+    PrefabKit::circle(root, 0.4f, true);
 }
 
 void buildBanana(engine::SceneNode& root) {
@@ -151,30 +125,30 @@ void buildBox(engine::SceneNode& root) {
 void buildTrash(engine::SceneNode& root) {
     root.setTag("Trash");
     engine::SceneNode* child =
-        groundSprite(root, "Sprite", sprite(ArtNames::kTrash0, 112.0f, 112.0f), kItemOrder);
+        groundSprite(root, "Sprite", PrefabKit::sprite(ArtNames::kTrash0, 112.0f, 112.0f), kItemOrder);
     auto* change = child->addComponent<USpriteChangeScript>();
     for (const char* name : ArtNames::kTrashSprites) {
-        change->PSprites.push_back(sprite(name, 112.0f, 112.0f));
+        change->PSprites.push_back(PrefabKit::sprite(name, 112.0f, 112.0f));
     }
-    circle(root, 0.45f, true);
+    PrefabKit::circle(root, 0.45f, true);
     root.addComponent<Assets::Scripts::AView::Item::TrashScript>();
 }
 
 void buildBomb(engine::SceneNode& root) {
     root.setTag("Bomb");
-    groundSprite(root, "Sprite", sprite(ArtNames::kRoadBomb, 96.0f, 96.0f), kItemOrder);
-    circle(root, 0.4f, true);
+    groundSprite(root, "Sprite", PrefabKit::sprite(ArtNames::kRoadBomb, 96.0f, 96.0f), kItemOrder);
+    PrefabKit::circle(root, 0.4f, true);
     root.addComponent<Assets::Scripts::AView::Item::BombScript>();
 }
 
 void buildExplosion(engine::SceneNode& root) {
     root.setTag("Effect");
     engine::SceneNode* child =
-        groundSprite(root, "Sprite", sprite(ArtNames::kExplosion0, 160.0f, 160.0f), kEffectOrder);
+        groundSprite(root, "Sprite", PrefabKit::sprite(ArtNames::kExplosion0, 160.0f, 160.0f), kEffectOrder);
     child->transform().setLocalScale(engine::Vector3(1.5f, 1.5f, 1.5f));
     auto* animate = child->addComponent<USpriteAnimateScript>();
     for (const char* name : ArtNames::kExplosionFrames) {
-        animate->PSprites.push_back(sprite(name, 160.0f, 160.0f));
+        animate->PSprites.push_back(PrefabKit::sprite(name, 160.0f, 160.0f));
     }
     animate->PFrameDuration = 0.1f;
     animate->mIsPlaying = true;
@@ -183,16 +157,16 @@ void buildExplosion(engine::SceneNode& root) {
     flash->setColor(engine::Color(1.0f, 0.6f, 0.2f, 1.0f));
     flash->setRange(2.0f);
     flash->setIntensity(0.7f);
-    sound(root, ArtNames::kSoundExplosion, false);
+    PrefabKit::sound(root, ArtNames::kSoundExplosion, false);
     // The effect ends itself once its frames and its sound are over.
     root.addComponent<SelfDestroy>()->destructionTime = 1.2f;
 }
 
 void buildMissile(engine::SceneNode& root) {
     root.setTag("Missile");
-    groundSprite(root, "Sprite", sprite(ArtNames::kMissile, 40.0f, 112.0f), kCarOrder);
+    groundSprite(root, "Sprite", PrefabKit::sprite(ArtNames::kMissile, 40.0f, 112.0f), kCarOrder);
     engine::SceneNode* flame = groundSprite(
-        root, "Flame", sprite(ArtNames::kMissileFlame, 40.0f, 64.0f, engine::Vector2(0.5f, 1.0f)),
+        root, "Flame", PrefabKit::sprite(ArtNames::kMissileFlame, 40.0f, 64.0f, engine::Vector2(0.5f, 1.0f)),
         kCarOrder - 1);
     flame->transform().setLocalPosition(engine::Vector3(0.0f, 0.0f, -0.56f));
     auto* body = root.addComponent<engine::Rigidbody>();

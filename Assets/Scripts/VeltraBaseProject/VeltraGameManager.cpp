@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "Assets/GameEngine/ItemDestroyer.h"
 #include "Assets/GameEngine/Plane.h"
@@ -82,6 +83,7 @@ VeltraGameManager::VeltraGameManager(const VeltraGameManager& other)
 
 void VeltraGameManager::onCreate() {
     instance = this;
+    advanceRunSerial();
     mLogFolder = engine::Application::persistentDataPath() + "/MyLog/";
     if (mIsHandleAppLog) {
         mLogHandlerId = engine::Application::logMessageReceived().add(
@@ -103,6 +105,7 @@ void VeltraGameManager::onDestroy() {
 }
 
 void VeltraGameManager::StartGame(GameState pGameState) {
+    advanceRunSerial();
     fadeMusic(true);
     ResetGame(true, true);
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
@@ -162,6 +165,7 @@ void VeltraGameManager::ResetGame(bool resetScore, bool resetOneMoreChance) {
 }
 
 void VeltraGameManager::GameOver(float delay) {
+    advanceRunSerial();
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
         score->setIsCountScore(false);
     }
@@ -191,6 +195,21 @@ engine::Routine VeltraGameManager::GameOverCoroutine(float delay) {
         gui->ShowGameOverGUI();
         setNodeActive(gui->inGameGUI, false);
     }
+}
+
+void VeltraGameManager::advanceRunSerial() {
+    mRunSerial = ++sLastRunSerial;
+}
+
+std::function<void()> VeltraGameManager::inCurrentRun(std::function<void()> pAction) {
+    const engine::Ref<VeltraGameManager> manager = instance;
+    const std::uint32_t serial = manager ? manager->mRunSerial : 0;
+    return [manager, serial, action = std::move(pAction)] {
+        const VeltraGameManager* current = manager.get();
+        if (current != nullptr && current->mRunSerial == serial && action) {
+            action();
+        }
+    };
 }
 
 void VeltraGameManager::HandleAppLog(const std::string& condition, const std::string& stackTrace,

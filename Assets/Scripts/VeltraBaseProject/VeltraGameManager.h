@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Assets/Scripts/VeltraBaseProject/GameState.h"
@@ -44,6 +46,14 @@ public:
     // The app-log handler: appends Error, Assert and Exception lines to a file per second.
     void HandleAppLog(const std::string& condition, const std::string& stackTrace, engine::LogType type);
 
+    // The number of the current run: a new one when a run starts and when it ends, unique in the
+    // process, so that work scheduled during a run can tell whether that run still goes on.
+    std::uint32_t getRunSerial() const { return mRunSerial; }
+    // pAction bound to the run going on now: when called later it runs only if that run still
+    // goes on (not after its game over, a new run or a scene reload). Without a manager it never
+    // runs.
+    static std::function<void()> inCurrentRun(std::function<void()> pAction);
+
 protected:
     void onCreate() override;
     void onStart() override;
@@ -51,6 +61,9 @@ protected:
 
 private:
     engine::Routine GameOverCoroutine(float delay);
+    void advanceRunSerial();
 
     engine::Event<const std::string&, const std::string&, engine::LogType>::Id mLogHandlerId = 0;
+    std::uint32_t mRunSerial = 0;
+    static inline std::uint32_t sLastRunSerial = 0;
 };

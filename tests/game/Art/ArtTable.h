@@ -52,6 +52,8 @@ inline const std::vector<PictureCase>& pictureCases() {
         {kSpark, 32, 32},
         {kSmokePuff, 64, 64},
         {kCloud, 256, 160},
+        {kBossStandIn, 192, 192},
+        {kBossMissile, 48, 128},
         {kGroundTile, 1024, 1024},
         {kSteeringWheel, 256, 256},
         {kArrowLeft, 128, 128},

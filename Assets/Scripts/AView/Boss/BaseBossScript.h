@@ -20,15 +20,28 @@ public:
     BaseBossScript() = default;
     BaseBossScript(const BaseBossScript& other) = default;
 
+    // Seconds of game time from the death to the coins, to the stage flow and to normal time.
+    static constexpr float kCoinsSeconds = 2.5f;
+    static constexpr float kStageFlowSeconds = 9.5f;
+    static constexpr float kSlowSeconds = 1.0f;
+    static constexpr float kDeathTimeScale = 0.25f;
+
     // Point items scattered where the boss dies; the stage driver sets it from the stage table.
     std::int32_t mDieCoinsAmount = 10;
     // Every missile the boss fired, in the order fired; a destroyed entry counts as empty.
     Assets::Scripts::CUtility::Collections::CList<engine::Ref<engine::SceneNode>> mCListMissile;
 
     void setDieCoinsAmount(std::int32_t pDieCoinsAmount);
-    // The boss's death: its missiles explode, the stage ends and the stage flow takes over.
+    // The boss's death: its missiles explode, the field is cleared, time slows for a second, the
+    // clear text blinks and the boss is destroyed; the coins (2.5 s) and the stage flow (9.5 s)
+    // follow only while the run that saw the death goes on. Runs once per boss.
     virtual void dieExplode();
+    // Explodes every missile of mCListMissile that still exists.
     void dieExplodeMissile();
+    bool isDieExploded() const { return mIsDieExploded; }
+
+private:
+    bool mIsDieExploded = false;
 };
 
 }  // namespace Assets::Scripts::AView::Boss

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Assets/GameEngine/Point.h"
+#include "Assets/Scripts/AView/Boss/BaseBossScript.h"
+#include "Assets/Scripts/AView/Data/LevelStageUtil.h"
+#include "engine/core/Resources.h"
+#include "tests/game/Run/RunFixture.h"
+
+// The real scene with helpers for the bosses: their templates placed beside the car, and counts of
+// what a boss's death leaves behind.
+class BossFixture : public RunFixture {
+protected:
+    static std::string bossPath(int stage) {
+        return std::string(Assets::Scripts::AView::Data::LevelStageUtil::get(stage).bossPath);
+    }
+    // The template at pPath, placed at the car's position + pOffset (world units), unturned.
+    engine::SceneNode* placeAtCar(std::string_view pPath, const engine::Vector3& pOffset) {
+        Plane* p = car();
+        if (p == nullptr) {
+            return nullptr;
+        }
+        return engine::Object::instantiate(engine::Resources::loadPrefab(std::string(pPath)),
+                                           p->transform().position() + pOffset,
+                                           engine::Quaternion::identity());
+    }
+    template <typename T = Assets::Scripts::AView::Boss::BaseBossScript>
+    T* placeBoss(int stage, const engine::Vector3& pOffset) {
+        engine::SceneNode* boss = placeAtCar(bossPath(stage), pOffset);
+        return boss != nullptr ? boss->getComponent<T>() : nullptr;
+    }
+    static int coinsOnField() {
+        return static_cast<int>(engine::SceneNode::findObjectsOfType<Point>().size());
+    }
+    static int explosions() { return static_cast<int>(engine::SceneNode::findNodesWithTag("Effect").size()); }
+};
