@@ -105,6 +105,21 @@ inline constexpr const char* kHudCoin = "ThisGame/UI/Coin";        // 64 x 64, c
 inline constexpr const char* kHudScore = "ThisGame/UI/Score";      // 64 x 64, gold star (score)
 inline constexpr const char* kHudPanel = "ThisGame/UI/Panel";      // 96 x 96, dark glass panel (9-slice 24)
 inline constexpr const char* kButton = "ThisGame/UI/Button";       // 192 x 80, orange button (9-slice 28)
+// The stage driver's pictures.
+inline constexpr const char* kHudStagePlate =
+    "ThisGame/UI/StagePlate";  // 128 x 80, red-orange stage badge (9-slice 28)
+inline constexpr const char* kHudProgressTrack =
+    "ThisGame/UI/ProgressTrack";  // 128 x 32, dark groove of the stage progress (9-slice 14)
+inline constexpr const char* kHudProgressFill =
+    "ThisGame/UI/ProgressFill";                                // 128 x 32, amber progress fill (9-slice 14)
+inline constexpr const char* kHudFlag = "ThisGame/UI/Flag";    // 64 x 64, chequered flag (the boss ahead)
+inline constexpr const char* kHudTimer = "ThisGame/UI/Timer";  // 64 x 64, stopwatch (survival countdown)
+inline constexpr const char* kHudTimerPlate =
+    "ThisGame/UI/TimerPlate";  // 128 x 80, dark pill with a red rim (9-slice 30)
+inline constexpr const char* kHudBannerWarning =
+    "ThisGame/UI/BannerWarning";  // 256 x 96, red ribbon, hazard-striped ends (ends 48 px unstretched)
+inline constexpr const char* kHudBannerClear =
+    "ThisGame/UI/BannerClear";  // 256 x 96, gold ribbon, a star on each end (ends 48 px unstretched)
 
 // --- Off-screen markers (world sprites at the screen's edge; the arrow points along +y, the
 // pivot's forward after the ground turn) -----------------------------------------------------

@@ -9,6 +9,7 @@
 #include "Assets/Art/GroundPictures.h"
 #include "Assets/Art/HudPictures.h"
 #include "Assets/Art/ItemPictures.h"
+#include "Assets/Art/StageHudPictures.h"
 
 void GameArt::registerAll() {
     CarPictures::registerAll();
@@ -18,6 +19,7 @@ void GameArt::registerAll() {
     GroundPictures::registerAll();
     ControlPictures::registerAll();
     HudPictures::registerAll();
+    StageHudPictures::registerAll();
     GameSounds::registerAll();
     GameMusic::registerAll();
 }

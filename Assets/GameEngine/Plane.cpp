@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Assets/GameEngine/AlphaTweenUtil.h"
 #include "Assets/GameEngine/ExplosionSpawner.h"
 #include "Assets/Scripts/SteeringWheel.h"
 #include "Assets/Scripts/UUtility/Behaviour/SingletonBehaviourScript.h"
@@ -113,7 +114,9 @@ void Plane::onCollisionEnter(const engine::Collision& collision) {
 }
 
 void Plane::HitBySomething() {
-    if (mIsShieldInvulnerable || mIsCarBodyInvulnerable) {
+    // A car already destroyed takes no more hits: a second hit in the step of the last one would
+    // end the run twice.
+    if (mLifeCount <= 0 || mIsShieldInvulnerable || mIsCarBodyInvulnerable) {
         return;
     }
     if constexpr (!DebugMode::IsFoeverLife) {
@@ -178,32 +181,11 @@ void Plane::setAlpha(engine::SpriteRenderer* pRenderer, float pAlpha) {
     pRenderer->setColor(color);
 }
 
-namespace {
-
-// The blink of a renderer's alpha: high, low, the pair kBlinkPairs times.
-engine::Sequence makeBlink(engine::Ref<engine::SpriteRenderer> pRenderer, engine::Object& pLink) {
-    auto getter = [pRenderer] { return pRenderer ? pRenderer->color().a : 0.0f; };
-    auto setter = [pRenderer](float a) {
-        if (auto* r = pRenderer.get()) {
-            engine::Color c = r->color();
-            c.a = a;
-            r->setColor(c);
-        }
-    };
-    engine::Sequence blink = engine::Sequence::create();
-    blink.append(engine::Tween::to(getter, setter, kBlinkHigh, kBlinkStepSeconds))
-        .append(engine::Tween::to(getter, setter, kBlinkLow, kBlinkStepSeconds))
-        .setLoops(kBlinkPairs)
-        .setLink(pLink);
-    return blink;
-}
-
-}  // namespace
-
 void Plane::flashShield() {
     mIsOnFlashShield = true;
     engine::Ref<Plane> self(this);
-    mSequenceFlashShield = makeBlink(invulnerabilityCircle, *this);
+    mSequenceFlashShield = AlphaTweenUtil::blink(invulnerabilityCircle, kBlinkHigh, kBlinkStepSeconds,
+                                                 kBlinkLow, kBlinkStepSeconds, kBlinkPairs);
     mSequenceFlashShield.onComplete([self] {
         if (auto* plane = self.get()) {
             setAlpha(plane->invulnerabilityCircle.get(), 0.0f);
@@ -214,11 +196,12 @@ void Plane::flashShield() {
 
 void Plane::flashCar() {
     engine::Ref<Plane> self(this);
-    makeBlink(P_CarBody, *this).onComplete([self] {
-        if (auto* plane = self.get()) {
-            setAlpha(plane->P_CarBody.get(), 1.0f);
-        }
-    });
+    AlphaTweenUtil::blink(P_CarBody, kBlinkHigh, kBlinkStepSeconds, kBlinkLow, kBlinkStepSeconds, kBlinkPairs)
+        .onComplete([self] {
+            if (auto* plane = self.get()) {
+                setAlpha(plane->P_CarBody.get(), 1.0f);
+            }
+        });
 }
 
 void Plane::TriggerCarBodyInvulnerability() {

@@ -9,8 +9,12 @@
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/GameSceneParts.h"
 #include "Assets/Scenes/StandInScreens.h"
-#include "Assets/Scripts/AView/GUI/InGameHudScript.h"
+#include "Assets/Scripts/AView/GUI/BlackClearScript.h"
+#include "Assets/Scripts/AView/GUI/GraphicFollowScript.h"
+#include "Assets/Scripts/AView/GUI/StageProgressBarScript.h"
 #include "Assets/Scripts/SteeringWheel.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/InGameGUI.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/MainMenuGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/PlayerLifeScript.h"
 #include "Assets/Scripts/WheelAdapterScript.h"
 #include "Assets/Scripts/WheelHintFadeOutScript.h"
@@ -201,38 +205,144 @@ void buildJoystick(Built& built) {
     SceneNode::create("JoystickController")->addComponent<Controller>()->MainController = panel;
 }
 
+namespace {
+
+Image* plainImage(SceneNode* node, const char* picture, int width, int height, float border = 0.0f) {
+    Image* img = image(node, picture, width, height, border);
+    img->setRaycastTarget(false);
+    return img;
+}
+
+Text* label(SceneNode* node, const std::string& words, int size, const Color& colour,
+            TextAnchor alignment = TextAnchor::MiddleCenter) {
+    Text* t = text(node, words, size);
+    t->setColor(colour);
+    t->setAlignment(alignment);
+    return t;
+}
+
+// A plate or ribbon behind a text elsewhere in the display: shown while the text is.
+SceneNode* backdrop(const std::string& name, SceneNode* parent, Vector2 anchor, Vector2 position,
+                    Vector2 size, const Ref<Graphic>& target, float alphaFloor) {
+    SceneNode* node = rect(name, parent, anchor, position, size);
+    auto* follow = node->addComponent<Assets::Scripts::AView::GUI::GraphicFollowScript>();
+    follow->P_Target = target;
+    follow->P_AlphaFloor = alphaFloor;
+    return node;
+}
+
+// A ribbon whose 48-pixel ends stay as drawn.
+Image* ribbon(SceneNode* node, const char* picture) {
+    auto* img = node->addComponent<Image>();
+    img->setSprite(
+        Sprite::createSliced(picture, Rect(0.0f, 0.0f, 256.0f, 96.0f), Vector4(48.0f, 0.0f, 48.0f, 0.0f)));
+    img->setSliced(true);
+    img->setRaycastTarget(false);
+    img->setEnabled(false);
+    return img;
+}
+
+const Color kGold(1.0f, 0.86f, 0.3f);
+const Color kPale(0.93f, 0.96f, 1.0f);
+
+}  // namespace
+
 void buildInGameDisplay(Built& built) {
+    using Assets::Scripts::AView::GUI::BlackClearScript;
+    using Assets::Scripts::AView::GUI::StageProgressBarScript;
     SceneNode* display = stretch("InGameGUI", built.canvas);
     built.inGame = display;
+    const Vector2 top(0.5f, 1.0f);
+    const Vector2 middle(0.5f, 0.5f);
 
     SceneNode* blood = stretch("ImageBlood", display);
     Image* vignette = image(blood, kBloodVignette, 128, 228);
     vignette->setRaycastTarget(false);
     vignette->setEnabled(false);
 
-    SceneNode* bar = rect("TopBar", display, {0.5f, 1.0f}, {0.0f, -52.0f}, {516.0f, 80.0f});
-    image(bar, ArtNames::kHudPanel, 96, 96, 24.0f)->setRaycastTarget(false);
-    SceneNode* scoreIcon = rect("ImageScore", bar, {0.0f, 0.5f}, {40.0f, 0.0f}, {46.0f, 46.0f});
-    image(scoreIcon, ArtNames::kHudScore, 64, 64)->setRaycastTarget(false);
-    Text* score = text(rect("TextScore", bar, {0.0f, 0.5f}, {150.0f, 0.0f}, {170.0f, 56.0f}), "0", 38);
-    score->setAlignment(TextAnchor::MiddleLeft);
-    SceneNode* coinIcon = rect("ImageCoin", bar, {1.0f, 0.5f}, {-150.0f, 0.0f}, {42.0f, 42.0f});
-    image(coinIcon, ArtNames::kHudCoin, 64, 64)->setRaycastTarget(false);
-    Text* special =
-        text(rect("TextSpecialPoints", bar, {1.0f, 0.5f}, {-70.0f, 0.0f}, {110.0f, 56.0f}), "0", 32);
-    special->setAlignment(TextAnchor::MiddleLeft);
-    special->setColor(Color(1.0f, 0.86f, 0.3f));
+    // The top panel: score and special points above, lives and stage progress below, the stage
+    // badge in the middle.
+    SceneNode* bar = rect("TopBar", display, top, {0.0f, -62.0f}, {524.0f, 108.0f});
+    plainImage(bar, ArtNames::kHudPanel, 96, 96, 24.0f);
+    plainImage(rect("ImageScore", bar, {0.0f, 0.5f}, {34.0f, 24.0f}, {40.0f, 40.0f}), ArtNames::kHudScore, 64,
+               64);
+    Text* score = label(rect("TextScore", bar, {0.0f, 0.5f}, {134.0f, 24.0f}, {156.0f, 50.0f}), "0", 34,
+                        Color::white(), TextAnchor::MiddleLeft);
+    plainImage(rect("ImageCoin", bar, {1.0f, 0.5f}, {-136.0f, 24.0f}, {36.0f, 36.0f}), ArtNames::kHudCoin, 64,
+               64);
+    Text* special = label(rect("TextSpecialPoints", bar, {1.0f, 0.5f}, {-62.0f, 24.0f}, {108.0f, 50.0f}), "0",
+                          30, kGold, TextAnchor::MiddleLeft);
+    Text* percent = label(rect("TextPercent", bar, {1.0f, 0.5f}, {-62.0f, -24.0f}, {108.0f, 44.0f}), "0%", 26,
+                          Color(1.0f, 0.8f, 0.35f), TextAnchor::MiddleLeft);
+    SceneNode* flag = backdrop("ImageFlag", bar, {1.0f, 0.5f}, {-136.0f, -24.0f}, {36.0f, 36.0f},
+                               Ref<Graphic>(percent), 1.0f);
+    plainImage(flag, ArtNames::kHudFlag, 64, 64)->setEnabled(false);
 
-    SceneNode* lives = rect("LifeDisplay", display, {0.0f, 1.0f}, {82.0f, -126.0f}, {140.0f, 52.0f});
-    SceneNode* lifeIcon = rect("ImageLife1", lives, {0.0f, 0.5f}, {26.0f, 0.0f}, {46.0f, 46.0f});
-    image(lifeIcon, ArtNames::kHudCarLife, 64, 64)->setRaycastTarget(false);
-    Text* lifeText = text(rect("TextLife", lives, {0.0f, 0.5f}, {90.0f, 0.0f}, {80.0f, 48.0f}), "x4", 32);
-    lifeText->setAlignment(TextAnchor::MiddleLeft);
+    SceneNode* lives = rect("LifeDisplay", display, {0.0f, 1.0f}, {110.0f, -86.0f}, {180.0f, 44.0f});
+    plainImage(rect("ImageLife1", lives, {0.0f, 0.5f}, {36.0f, 0.0f}, {38.0f, 38.0f}), ArtNames::kHudCarLife,
+               64, 64);
+    label(rect("TextLife", lives, {0.0f, 0.5f}, {104.0f, 0.0f}, {100.0f, 44.0f}), "x4", 28, Color::white(),
+          TextAnchor::MiddleLeft);
     lives->addComponent<PlayerLifeScript>();
 
-    auto* hud = display->addComponent<Assets::Scripts::AView::GUI::InGameHudScript>();
-    hud->mTextScore = score;
-    hud->mTextSpecialPoints = special;
+    SceneNode* badge = rect("StageBadge", display, top, {0.0f, -62.0f}, {126.0f, 94.0f});
+    plainImage(badge, ArtNames::kHudStagePlate, 128, 80, 28.0f);
+    label(rect("TextStage", badge, middle, {0.0f, 24.0f}, {110.0f, 24.0f}), "STAGE", 16,
+          Color(1.0f, 0.92f, 0.8f));
+    Text* level =
+        label(rect("TextLevel", badge, middle, {0.0f, -9.0f}, {118.0f, 56.0f}), "1-1", 42, Color::white());
+
+    // The stage progress under the panel, hidden with the progress text in the boss phase.
+    SceneNode* progress = backdrop("StageProgress", display, top, {0.0f, -134.0f}, {236.0f, 26.0f},
+                                   Ref<Graphic>(percent), 1.0f);
+    plainImage(progress, ArtNames::kHudProgressTrack, 128, 32, 13.0f)->setEnabled(false);
+    SceneNode* fill = stretch("Fill", progress);
+    fill->getComponent<RectTransform>()->setAnchorMax({0.0f, 1.0f});
+    plainImage(fill, ArtNames::kHudProgressFill, 128, 32, 13.0f)->setEnabled(false);
+    fill->addComponent<StageProgressBarScript>();
+
+    // The survival countdown where the progress was.
+    SceneNode* plate =
+        backdrop("TimerPlate", display, top, {0.0f, -150.0f}, {176.0f, 76.0f}, Ref<Graphic>(), 1.0f);
+    plainImage(plate, ArtNames::kHudTimerPlate, 128, 80, 30.0f)->setEnabled(false);
+    plainImage(rect("ImageTimer", plate, {0.0f, 0.5f}, {42.0f, 1.0f}, {50.0f, 50.0f}), ArtNames::kHudTimer,
+               64, 64)
+        ->setEnabled(false);
+    Text* countdown =
+        label(rect("TextTime", display, top, {18.0f, -150.0f}, {110.0f, 70.0f}), "60", 46, Color::white());
+    countdown->setEnabled(false);
+    plate->getComponent<Assets::Scripts::AView::GUI::GraphicFollowScript>()->P_Target = countdown;
+
+    // The goal when the boss comes, and the stage clear, on ribbons above the car.
+    SceneNode* warningRibbon =
+        backdrop("WarningRibbon", display, middle, {0.0f, 238.0f}, {508.0f, 98.0f}, Ref<Graphic>(), 0.55f);
+    ribbon(warningRibbon, ArtNames::kHudBannerWarning);
+    Text* warning = label(rect("TextWarning", display, middle, {0.0f, 238.0f}, {400.0f, 80.0f}), "", 38,
+                          Color(1.0f, 0.97f, 0.9f));
+    warning->setEnabled(false);
+    warningRibbon->getComponent<Assets::Scripts::AView::GUI::GraphicFollowScript>()->P_Target = warning;
+
+    SceneNode* clearRibbon =
+        backdrop("ClearRibbon", display, middle, {0.0f, 238.0f}, {508.0f, 98.0f}, Ref<Graphic>(), 0.55f);
+    ribbon(clearRibbon, ArtNames::kHudBannerClear);
+    Text* clear =
+        label(rect("TextClear", display, middle, {0.0f, 238.0f}, {400.0f, 80.0f}), "STAGE CLEAR!", 44, kGold);
+    clear->setEnabled(false);
+    clearRibbon->getComponent<Assets::Scripts::AView::GUI::GraphicFollowScript>()->P_Target = clear;
+
+    // The black overlay over everything, transparent until a fade.
+    SceneNode* black = stretch("BlackClear", display);
+    auto* veil = black->addComponent<Image>();
+    veil->setColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    veil->setRaycastTarget(false);
+    black->addComponent<BlackClearScript>();
+
+    auto* gui = display->addComponent<InGameGUI>();
+    gui->scoreText = score;
+    gui->specialPointsText = special;
+    gui->P_TextLevel = level;
+    gui->P_TextPercent = percent;
+    gui->P_TextWarning = warning;
     display->setActive(false);
 }
 
@@ -243,7 +353,11 @@ void buildScreens(Built& built) {
         text(rect("TextTitle", menu, {0.5f, 1.0f}, {0.0f, -230.0f}, {500.0f, 200.0f}), "RED LIGHT\nRUN", 76);
     title->setColor(Color(1.0f, 0.9f, 0.3f));
     Button* play = button(menu, "ButtonPlay", "PLAY", {0.5f, 0.0f}, {0.0f, 330.0f}, {260.0f, 96.0f});
-    menu->addComponent<StandInMainMenuScript>()->mButtonPlay = play;
+    Button* boss = button(menu, "ButtonBoss", "BOSS FIGHT", {0.5f, 0.0f}, {0.0f, 210.0f}, {300.0f, 84.0f});
+    menu->addComponent<MainMenuGUI>();
+    auto* standIn = menu->addComponent<StandInMainMenuScript>();
+    standIn->mButtonPlay = play;
+    standIn->mButtonBoss = boss;
 
     SceneNode* over = stretch("GameOverGUI", built.canvas);
     built.gameOver = over;

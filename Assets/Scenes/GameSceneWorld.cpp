@@ -39,6 +39,7 @@
 #include "Assets/Scripts/VeltraBaseProject/Timer.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Transform.h"
@@ -233,20 +234,17 @@ void buildSpawners() {
 void buildMarkers() {
     SceneNode* root = SceneNode::create("FollowIcons");
     auto* icons = root->addComponent<FollowIcons>();
-    auto marker = [root](const std::string& name, const char* picture, int size) {
-        SceneNode* node = SceneNode::create(name, root);
-        node->transform().setRotation(Quaternion::euler(90.0f, 0.0f, 0.0f));
-        auto* renderer = node->addComponent<SpriteRenderer>();
-        renderer->setSprite(
-            Sprite::create(picture, Rect(0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size))));
-        renderer->setSortingOrder(50);
-        renderer->setEnabled(false);
-        return renderer;
+    // Each single marker is a pivot of its own from the scene's marker templates.
+    auto marker = [root](const char* path) {
+        SceneNode* pivot = Object::instantiate(prefab(path), root);
+        const std::string_view name(path);
+        pivot->setName(std::string(name.substr(name.rfind('/') + 1)));
+        return pivot->getComponentInChildren<SpriteRenderer>(true);
     };
-    icons->pointIcon = marker("PointIcon", ArtNames::kMarkerPoint, 64);
-    icons->missileIcon = marker("MissileIcon", ArtNames::kMarkerMissile, 64);
-    icons->bonusIcon = marker("BonusIcon", ArtNames::kMarkerBonus, 64);
-    icons->P_BossIcon = marker("BossIcon", ArtNames::kMarkerBoss, 80);
+    icons->pointIcon = marker(ScenePrefabs::kPointIcon);
+    icons->missileIcon = marker(ScenePrefabs::kMissileIcon);
+    icons->bonusIcon = marker(ScenePrefabs::kBonusIcon);
+    icons->P_BossIcon = marker(ScenePrefabs::kBossIcon);
     icons->P_PoliceIconPrefab = prefab(ScenePrefabs::kPoliceIcon);
 }
 

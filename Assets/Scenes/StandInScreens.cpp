@@ -4,6 +4,10 @@
 
 #include "Assets/GameEngine/SoundsManager.h"
 #include "Assets/Scenes/RunStarter.h"
+#include "Assets/Scripts/AView/Data/LevelStageUtil.h"
+#include "Assets/Scripts/AView/Pref/PreferencesUser.h"
+#include "Assets/Scripts/AView/Pref/SingletonData.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/MainMenuGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +24,20 @@ void clickSound() {
     }
 }
 
+// The highest stage cleared in a normal run, 0 when none.
+std::int32_t clearedStage() {
+    return Assets::Scripts::AView::Data::SingletonData::getInstance()->PPreferencesUser->ClearBigLevel;
+}
+
+void setCaption(const engine::Button* pButton, const std::string& pCaption) {
+    if (pButton == nullptr) {
+        return;
+    }
+    if (auto* caption = pButton->getComponentInChildren<engine::Text>()) {
+        caption->setText(pCaption);
+    }
+}
+
 }  // namespace
 
 void StandInMainMenuScript::onStart() {
@@ -31,6 +49,20 @@ void StandInMainMenuScript::onStart() {
             }
         });
         b->select();
+        const MainMenuGUI* menu = getComponent<MainMenuGUI>();
+        const std::int32_t stage = menu != nullptr ? menu->getContinueBigLevel() : 1;
+        setCaption(b, stage >= 2 ? "PLAY " + std::to_string(stage) + "-1" : "PLAY");
+    }
+    if (engine::Button* b = mButtonBoss.get()) {
+        b->onClick().add([self] {
+            if (StandInMainMenuScript* s = self.get()) {
+                s->onClickButton_Boss();
+            }
+        });
+        const std::int32_t cleared = clearedStage();
+        b->node().setActive(cleared >= 1);
+        setCaption(b, "BOSS FIGHT " +
+                          std::to_string(Assets::Scripts::AView::Data::LevelStageUtil::clampStage(cleared)));
     }
 }
 
@@ -43,13 +75,23 @@ void StandInMainMenuScript::onUpdate() {
 }
 
 void StandInMainMenuScript::onClickButton_Play() {
-    clickSound();
-    VeltraGameManager* manager = VeltraGameManager::instance.get();
-    if (manager == nullptr || manager->gameState != GameState::menu) {
+    MainMenuGUI* menu = getComponent<MainMenuGUI>();
+    const VeltraGameManager* manager = VeltraGameManager::instance.get();
+    if (menu == nullptr || manager == nullptr || manager->gameState != GameState::menu) {
+        clickSound();
         return;
     }
-    node().setActive(false);
-    manager->StartGame(GameState::game);
+    menu->OnPlayButtonClick();
+}
+
+void StandInMainMenuScript::onClickButton_Boss() {
+    MainMenuGUI* menu = getComponent<MainMenuGUI>();
+    const VeltraGameManager* manager = VeltraGameManager::instance.get();
+    if (menu == nullptr || manager == nullptr || manager->gameState != GameState::menu) {
+        return;
+    }
+    clickSound();
+    menu->jumpFightBoss(Assets::Scripts::AView::Data::LevelStageUtil::clampStage(clearedStage()));
 }
 
 void StandInGameOverScript::onStart() {

@@ -10,7 +10,9 @@ class Text;
 }  // namespace engine
 
 // Plain screens that stand in for the main menu and the game-over screen until those screens are
-// built: a play button that starts a run, and the run's score with a button to play again.
+// built: a play button that continues at the stored stage and a button for the boss fight of the
+// highest stage cleared (both through the main menu's MainMenuGUI on the same object), and the
+// run's score with a button to play again.
 
 class StandInMainMenuScript : public engine::Behaviour {
     ENGINE_CLONEABLE(StandInMainMenuScript)
@@ -19,8 +21,12 @@ public:
     StandInMainMenuScript(const StandInMainMenuScript&) = default;
 
     engine::Ref<engine::Button> mButtonPlay;
-    // Hides the menu and starts a run in state game.
+    // Shown once a stage has been cleared.
+    engine::Ref<engine::Button> mButtonBoss;
+    // A run at the stored stage to continue at.
     void onClickButton_Play();
+    // The boss fight of the highest stage cleared.
+    void onClickButton_Boss();
 
 protected:
     void onStart() override;

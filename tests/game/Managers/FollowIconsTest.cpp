@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Assets/GameEngine/FollowIcons.h"
+#include "Assets/Scenes/Prefabs/ScenePrefabs.h"
 #include "ManagersFixture.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
@@ -16,19 +17,15 @@
 namespace managers_test {
 namespace {
 
-constexpr const char* kPoliceIcon = "Test/Managers/PoliceIcon";
-
 std::shared_ptr<engine::Sprite> square() {
     return engine::Sprite::create("", engine::Rect(0.0f, 0.0f, 100.0f, 100.0f), engine::Vector2(0.5f, 0.5f),
                                   100.0f);
 }
 
-// A marker: a pivot with the sprite as its child.
-engine::SpriteRenderer* marker(const char* spriteName) {
-    engine::SceneNode* pivot = engine::SceneNode::create(std::string(spriteName) + "Pivot");
-    auto* sprite = engine::SceneNode::create(spriteName, pivot)->addComponent<engine::SpriteRenderer>();
-    sprite->setSprite(square());
-    return sprite;
+// A single marker as the scene makes it: from the scene's own template.
+engine::SpriteRenderer* marker(const char* path) {
+    engine::SceneNode* pivot = engine::Object::instantiate(engine::Resources::loadPrefab(path));
+    return pivot->getComponentInChildren<engine::SpriteRenderer>();
 }
 
 // A thing on the ground with a sprite in a child.
@@ -45,11 +42,7 @@ engine::SceneNode* thing(const engine::Vector3& position) {
 class FollowIconsTest : public ManagersTest {
 protected:
     FollowIconsTest() {
-        engine::Prefab::registerPrefab(kPoliceIcon, [](engine::SceneNode& root) {
-            engine::SceneNode::create("PoliceIconSprite", &root)
-                ->addComponent<engine::SpriteRenderer>()
-                ->setSprite(square());
-        });
+        ScenePrefabs::registerPrefabs();
         engine::SceneNode* cameraNode = engine::SceneNode::create("Camera");
         cameraNode->setTag(engine::Camera::kMainCameraTag);
         cameraNode->transform().setPosition(engine::Vector3(0.0f, 20.0f, 0.0f));
@@ -59,11 +52,11 @@ protected:
 
         engine::SceneNode::create("Managers")->addComponent<VeltraGameManager>()->gameState = GameState::game;
         mIcons = engine::SceneNode::create("FollowIcons")->addComponent<FollowIcons>();
-        mIcons->pointIcon = marker("PointIconSprite");
-        mIcons->missileIcon = marker("MissileIconSprite");
-        mIcons->bonusIcon = marker("BonusIconSprite");
-        mIcons->P_BossIcon = marker("BossIconSprite");
-        mIcons->P_PoliceIconPrefab = engine::Resources::loadPrefab(kPoliceIcon);
+        mIcons->pointIcon = marker(ScenePrefabs::kPointIcon);
+        mIcons->missileIcon = marker(ScenePrefabs::kMissileIcon);
+        mIcons->bonusIcon = marker(ScenePrefabs::kBonusIcon);
+        mIcons->P_BossIcon = marker(ScenePrefabs::kBossIcon);
+        mIcons->P_PoliceIconPrefab = engine::Resources::loadPrefab(ScenePrefabs::kPoliceIcon);
         runtime().step(1);
     }
 
@@ -75,46 +68,58 @@ protected:
     FollowIcons* mIcons = nullptr;
 };
 
-TEST_F(FollowIconsTest, AMarkerSitsAtTheScreenEdgeAndPointsAtItsTarget) {
-    struct Case {
-        engine::Vector3 target;
-        float x;  // expected screen point of the pivot
-        float y;
-        const char* marker;
-    };
+TEST_F(FollowIconsTest, EachMarkerSitsAtTheScreenEdgeAndPointsAtItsTarget) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    for (const Case& c : {Case{{300.0f, 0.0f, 300.0f}, w - 10.0f, h - 10.0f, "point"},
-                          Case{{-300.0f, 0.0f, -300.0f}, 10.0f, 10.0f, "point"},
-                          Case{{300.0f, 0.0f, 300.0f}, w - 15.0f, h - 15.0f, "boss"}}) {
-        SCOPED_TRACE(c.marker);
-        engine::SceneNode* target = thing(c.target);
-        auto* sprite = target->getComponentInChildren<engine::SpriteRenderer>();
-        const bool boss = std::string(c.marker) == "boss";
-        if (boss) {
-            mIcons->assignBossBody(sprite);
-        } else {
-            mIcons->AssignLastPoint(target);
-        }
-        runtime().step(2);
-        engine::SpriteRenderer& icon = boss ? *mIcons->P_BossIcon : *mIcons->pointIcon;
-        EXPECT_TRUE(icon.enabled());
-        const engine::Vector3 point = screenPointOfPivot(icon);
-        EXPECT_NEAR(point.x, c.x, 0.05f);
-        EXPECT_NEAR(point.y, c.y, 0.05f);
-        const engine::Vector3 toTarget =
-            (c.target - icon.node().parent()->transform().position()).normalized();
-        EXPECT_GT(engine::Vector3::dot(icon.node().parent()->transform().forward(), toTarget), 0.999f);
+    // All at once, each toward its own corner or edge: every marker moves a pivot of its own.
+    engine::SceneNode* point = thing({300.0f, 0.0f, 300.0f});
+    engine::SceneNode* missile = thing({-300.0f, 0.0f, -300.0f});
+    engine::SceneNode* bonus = thing({300.0f, 0.0f, -300.0f});
+    engine::SceneNode* boss = thing({-300.0f, 0.0f, 300.0f});
+    engine::SceneNode* police = thing({0.0f, 0.0f, -300.0f});
+    mIcons->AssignLastPoint(point);
+    mIcons->AssignLastMissile(missile);
+    mIcons->AssignLastBonus(bonus);
+    mIcons->assignBossBody(boss->getComponentInChildren<engine::SpriteRenderer>());
+    mIcons->AssignLastPolice(police);
+    runtime().step(2);
+    ASSERT_EQ(mIcons->mListPoliceIcon.size(), 1u);
 
-        if (boss) {
-            mIcons->removeBossBody();
-        } else {
-            mIcons->RemoveElement(ObjectTypeSpawn::points, target);
-        }
-        runtime().step(1);
-        EXPECT_FALSE(icon.enabled());
-        engine::Object::destroy(target);
+    struct Case {
+        const char* name;
+        engine::SpriteRenderer* icon;
+        engine::SceneNode* target;
+        float x;  // expected screen point of the pivot
+        float y;
+    };
+    const Case cases[] = {
+        {"point", mIcons->pointIcon.get(), point, w - 10.0f, h - 10.0f},
+        {"missile", mIcons->missileIcon.get(), missile, 10.0f, 10.0f},
+        {"bonus", mIcons->bonusIcon.get(), bonus, w - 10.0f, 10.0f},
+        {"boss", mIcons->P_BossIcon.get(), boss, 15.0f, h - 15.0f},
+        {"police", mIcons->mListPoliceIcon[0].get(), police, w * 0.5f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.icon, nullptr);
+        EXPECT_TRUE(c.icon->enabled());
+        ASSERT_NE(c.icon->node().parent(), nullptr) << "a marker sprite needs a pivot to move";
+        const engine::Vector3 at = screenPointOfPivot(*c.icon);
+        EXPECT_NEAR(at.x, c.x, 0.05f);
+        EXPECT_NEAR(at.y, c.y, 0.05f);
+        const engine::Vector3 toTarget =
+            (c.target->transform().position() - c.icon->node().parent()->transform().position()).normalized();
+        EXPECT_GT(engine::Vector3::dot(c.icon->node().parent()->transform().forward(), toTarget), 0.999f);
+        // The arrow, drawn up its picture, lies flat and points the pivot's way.
+        EXPECT_GT(engine::Vector3::dot(c.icon->transform().up(), toTarget), 0.999f);
     }
+
+    mIcons->removeBossBody();
+    mIcons->RemoveElement(ObjectTypeSpawn::points, point);
+    runtime().step(1);
+    EXPECT_FALSE(mIcons->P_BossIcon->enabled());
+    EXPECT_FALSE(mIcons->pointIcon->enabled());
+    EXPECT_TRUE(mIcons->missileIcon->enabled());
 }
 
 TEST_F(FollowIconsTest, AVisibleTargetHidesItsMarker) {

@@ -1,6 +1,6 @@
 #include "Assets/Scripts/AView/Data/LevelData.h"
 
-#include <cmath>
+#include "Assets/Scripts/CUtility/Lang/CNumberText.h"
 
 namespace Assets::Scripts::AView::Data {
 
@@ -69,8 +69,7 @@ std::string LevelData::getLevelString() const {
 }
 
 std::string LevelData::getPercentString() const {
-    // Number format "0": halves away from zero.
-    return std::to_string(static_cast<long long>(std::round(mPercent))) + "%";
+    return CUtility::Lang::CNumberText::formatFixed(mPercent, 0) + "%";
 }
 
 }  // namespace Assets::Scripts::AView::Data
