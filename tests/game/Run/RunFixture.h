@@ -84,6 +84,10 @@ protected:
     void startQuietRun() {
         startRun();
         seconds(5.1);
+        quietField();
+    }
+    // Every spawner paused and what they made removed.
+    void quietField() {
         ASSERT_NE(SpawnerManager::instance.get(), nullptr);
         SpawnerManager::instance->pauseSpawnItem_All();
         seconds(3.0);  // spawns already waiting on their offset still come

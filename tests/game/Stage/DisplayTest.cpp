@@ -1,0 +1,96 @@
+// The in-game display of the real scene: lives, the last life, and the police markers.
+#include "Assets/GameEngine/FollowIcons.h"
+#include "Assets/Leaderboard/Leaderboard.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/PlayerLifeScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/LeaderboardService.h"
+#include "engine/ui/Image.h"
+#include "tests/game/Stage/StageFixture.h"
+
+namespace {
+
+std::string lifeText() {
+    const PlayerLifeScript* lives = PlayerLifeScript::instance.get();
+    return lives != nullptr && lives->mTextLife ? lives->mTextLife->text() : "<none>";
+}
+
+TEST_F(StageFixture, TheDisplayShowsTheCarsLivesFromItsFirstFrame) {
+    engine::SceneNode* text = engine::SceneNode::find("Canvas")->findChild("InGameGUI");
+    ASSERT_NE(text, nullptr);
+    // What the scene authored is replaced on the display's first frame.
+    text->findChild("LifeDisplay")->findChild("TextLife")->getComponent<engine::Text>()->setText("");
+    startRun();
+    runtime->step();
+    EXPECT_EQ(lifeText(), "x4");
+
+    struct Case {
+        int lives;
+        const char* text;
+        bool warning;
+    };
+    PlayerLifeScript* lives = PlayerLifeScript::instance.get();
+    ASSERT_NE(lives, nullptr);
+    for (const Case& c : {Case{1, "x1", true}, Case{2, "x2", false}, Case{0, "x0", false}}) {
+        lives->reflashImageLife(c.lives);
+        EXPECT_EQ(lifeText(), c.text);
+        EXPECT_EQ(lives->mImageBlood->enabled(), c.warning) << c.lives;
+    }
+}
+
+TEST_F(StageFixture, TwoHitsInOneStepOnTheLastLifeEndTheRunOnce) {
+    startQuietRun();
+    while (car() != nullptr && car()->getLifeCount() > 1) {
+        placeAhead(FieldPrefabs::kBomb, 0.5f);
+        seconds(3.5);
+    }
+    ASSERT_NE(car(), nullptr);
+    // Two bombs on the same spot: both touch the car in the same physics step.
+    placeAhead(FieldPrefabs::kBomb, 0.6f);
+    placeAhead(FieldPrefabs::kBomb, 0.6f);
+    seconds(4.0);  // the slowed second, then the game-over screen
+    EXPECT_EQ(car(), nullptr);
+    EXPECT_EQ(lifeText(), "x0");
+    auto* service = engine::LeaderboardService::current();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->recentScores(Leaderboard::instance->leaderboardIdToUse).size(), 1u)
+        << "one game over, one score report";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(StageFixture, PoliceMarkersSitOnTheScreenEdgeAndPointAtTheirCars) {
+    startRun();
+    FollowIcons* icons = FollowIcons::instance.get();
+    ASSERT_NE(icons, nullptr);
+    const engine::Camera* camera = engine::Camera::main();
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    // Police come from 5 s on, spawned out of sight, and close in: every frame one is off screen,
+    // its marker is checked.
+    int checked = 0;
+    for (int frame = 0; frame < frames(30.0) && checked < 60; ++frame) {
+        drive(1.0 / 60.0);
+        ASSERT_GE(icons->mListPoliceIcon.size(), icons->SpawnedPolice.size());
+        for (std::size_t i = 0; i < icons->SpawnedPolice.size(); ++i) {
+            const engine::SpriteRenderer* police = icons->SpawnedPolice[i].get();
+            if (police == nullptr || police->isVisible()) {
+                continue;
+            }
+            const engine::SpriteRenderer* marker = icons->mListPoliceIcon[i].get();
+            ASSERT_NE(marker, nullptr);
+            ASSERT_TRUE(marker->enabled());
+            ASSERT_NE(marker->node().parent(), nullptr);
+            const engine::Transform& pivot = marker->node().parent()->transform();
+            const engine::Vector3 at = camera->worldToScreenPoint(pivot.position());
+            const bool onEdge = std::abs(at.x - 10.0f) < 0.5f || std::abs(at.x - (w - 10.0f)) < 0.5f ||
+                                std::abs(at.y - 10.0f) < 0.5f || std::abs(at.y - (h - 10.0f)) < 0.5f;
+            ASSERT_TRUE(onEdge) << at.x << ", " << at.y;
+            const engine::Vector3 toPolice = (police->transform().position() - pivot.position()).normalized();
+            ASSERT_GT(engine::Vector3::dot(pivot.forward(), toPolice), 0.99f);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no police car was off screen";
+}
+
+}  // namespace
