@@ -59,7 +59,7 @@ TEST_F(StageFixture, AStageRunsThreeTimedSubStagesThenTheBossAndItsCountdown) {
     EXPECT_TRUE(isShown(display()->mTextTime));
     EXPECT_EQ(shown(display()->mTextTime), "60");
     EXPECT_FALSE(isShown(display()->P_TextPercent));
-    drive(8.5);
+    drive(8.2);
     EXPECT_FALSE(isShown(display()->P_TextWarning)) << "the goal blinks for 8 s";
     EXPECT_EQ(shown(display()->mTextTime), "52");
     EXPECT_FALSE(isShown(display()->P_TextPercent)) << "no progress until the next stage";
@@ -99,11 +99,11 @@ TEST_F(StageFixture, ASurvivalCountdownEndsTheStageAndTheNextStageFollows) {
     // 9.5 s of game time after the death: the next stage, its progress saved.
     drive(9.4 - (engine::Time::time() - died));
     EXPECT_EQ(level(), "1-4");
-    drive(0.2);
-    EXPECT_EQ(level(), "2-1");
+    ASSERT_TRUE(driveUntilLevel("2-1", 0.2));
+    EXPECT_NEAR(engine::Time::time() - died, 9.5, 0.02);
     EXPECT_TRUE(isShown(display()->P_TextPercent));
-    drive(1.0);
-    EXPECT_EQ(shown(display()->P_TextPercent), "4%");
+    drive(2.5);
+    EXPECT_EQ(shown(display()->P_TextPercent), "10%");
     const Progress progress = storedProgress();
     EXPECT_EQ(progress.continueBigLevel, 2);
     EXPECT_EQ(progress.clearBigLevel, 1);

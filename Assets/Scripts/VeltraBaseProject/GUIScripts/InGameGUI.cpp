@@ -361,5 +361,5 @@ void InGameGUI::runLater(float pSeconds, std::function<void()> pAction) {
         engine::Debug::logWarning("InGameGUI: no delayed-run service");
         return;
     }
-    delayed->startCoroutineDelayRun(pSeconds, std::move(pAction));
+    delayed->startCoroutineDelayRun(pSeconds, VeltraGameManager::inCurrentRun(std::move(pAction)));
 }
