@@ -79,6 +79,32 @@ inline constexpr const char* kBossStandIn =
     "ThisGame/Boss/StandIn";  // 192 x 192, four-rotor armoured drone with a red eye
 inline constexpr const char* kBossMissile =
     "ThisGame/Boss/Missile";  // 48 x 128, dark boss missile with hazard bands, nose up
+inline constexpr const char* kBossBullet =
+    "ThisGame/Boss/Bullet";  // 48 x 64, glowing shell at (24, 20) with its tracer trailing down
+inline constexpr const char* kMuzzleFlash =
+    "ThisGame/Boss/MuzzleFlash";  // 80 x 96, star of fire, pivot bottom centre (0.5, 0): at the muzzle
+inline constexpr const char* kFallBomb =
+    "ThisGame/Boss/FallBomb";  // 128 x 128, finned bomb from above, light grey (tinted red when armed)
+inline constexpr const char* kBloodFrame =
+    "ThisGame/Boss/BloodFrame";  // 176 x 32, dark rounded frame of a boss's blood bar
+inline constexpr const char* kBloodFill =
+    "ThisGame/Boss/BloodFill";  // 160 x 16, red fill, pivot left centre (0, 0.5), scaled across
+// The tanks: a hull that never turns and a turret over its centre, gun toward the picture's top,
+// pivot at the turret ring (the picture's centre). The muzzles, in pixels from the ring (x right, y
+// up): one gun (0, 102); rocket launcher (0, 70); three guns (0, 108), (+-44.1, 93.8); final tank
+// (0, 124), (+-50.2, 105.2), missile rail behind (0, -114).
+inline constexpr const char* kTankBody = "ThisGame/Boss/TankBody";              // 192 x 224, olive camouflage
+inline constexpr const char* kTankTurret = "ThisGame/Boss/TankTurret";          // 176 x 176, one long gun
+inline constexpr const char* kRocketTankBody = "ThisGame/Boss/RocketTankBody";  // 192 x 224, desert
+inline constexpr const char* kRocketTankTurret =
+    "ThisGame/Boss/RocketTankTurret";  // 176 x 176, box launcher of six rockets
+inline constexpr const char* kTank3Body = "ThisGame/Boss/Tank3Body";  // 208 x 240, steel-blue plates
+inline constexpr const char* kTank3Turret =
+    "ThisGame/Boss/Tank3Turret";  // 240 x 240, three guns fanned at 0, +17 and -17 degrees
+inline constexpr const char* kFinalTankBody =
+    "ThisGame/Boss/FinalTankBody";  // 240 x 272, black armour, red seams, spiked tracks
+inline constexpr const char* kFinalTankTurret =
+    "ThisGame/Boss/FinalTankTurret";  // 272 x 272, three fanned guns ahead, a missile rail behind
 
 // --- Ground -----------------------------------------------------------------------------------
 // One repeating tile of the endless field: asphalt plaza, painted markings, grass beds, manholes.
@@ -143,7 +169,9 @@ inline constexpr const char* kSoundBananaSkid = "ThisGame/Sound/BananaSkid";    
 inline constexpr const char* kSoundBump = "ThisGame/Sound/Bump";          // 0.25 s, box / ball / trash can
 inline constexpr const char* kSoundGameOver = "ThisGame/Sound/GameOver";  // 2.0 s (SoundsManager GameOver)
 inline constexpr const char* kSoundMenuButton =
-    "ThisGame/Sound/MenuButton";                                    // 0.12 s (SoundsManager MenuButton)
-inline constexpr const char* kMusicChase = "ThisGame/Music/Chase";  // 12.0 s, seamless loop, 160 bpm
+    "ThisGame/Sound/MenuButton";                                          // 0.12 s (SoundsManager MenuButton)
+inline constexpr const char* kSoundTankFire = "ThisGame/Sound/TankFire";  // 0.70 s, cannon boom
+inline constexpr const char* kSoundTankHit = "ThisGame/Sound/TankHit";    // 0.45 s, clang on armour
+inline constexpr const char* kMusicChase = "ThisGame/Music/Chase";        // 12.0 s, seamless loop, 160 bpm
 
 }  // namespace ArtNames

@@ -1,6 +1,7 @@
 #include "Assets/Art/GameArt.h"
 
 #include "Assets/Art/BossPictures.h"
+#include "Assets/Art/BossSounds.h"
 #include "Assets/Art/CarPictures.h"
 #include "Assets/Art/ControlPictures.h"
 #include "Assets/Art/EffectPictures.h"
@@ -10,16 +11,19 @@
 #include "Assets/Art/HudPictures.h"
 #include "Assets/Art/ItemPictures.h"
 #include "Assets/Art/StageHudPictures.h"
+#include "Assets/Art/TankPictures.h"
 
 void GameArt::registerAll() {
     CarPictures::registerAll();
     ItemPictures::registerAll();
     EffectPictures::registerAll();
     BossPictures::registerAll();
+    TankPictures::registerAll();
     GroundPictures::registerAll();
     ControlPictures::registerAll();
     HudPictures::registerAll();
     StageHudPictures::registerAll();
     GameSounds::registerAll();
+    BossSounds::registerAll();
     GameMusic::registerAll();
 }

@@ -11,6 +11,16 @@ class AlphaTweenUtil {
 public:
     AlphaTweenUtil() = delete;
 
+    // The alpha at once (nothing without a target).
+    template <class T>
+    static void setAlpha(T* pTarget, float pAlpha) {
+        if (pTarget != nullptr) {
+            engine::Color color = pTarget->color();
+            color.a = pAlpha;
+            pTarget->setColor(color);
+        }
+    }
+
     // The alpha to `end` over `seconds`.
     template <class T>
     static engine::Tween fadeTo(engine::Ref<T> pTarget, float pEnd, float pSeconds) {
@@ -18,13 +28,7 @@ public:
             const T* target = pTarget.get();
             return target != nullptr ? target->color().a : 0.0f;
         };
-        auto setter = [pTarget](float pAlpha) {
-            if (T* target = pTarget.get()) {
-                engine::Color color = target->color();
-                color.a = pAlpha;
-                target->setColor(color);
-            }
-        };
+        auto setter = [pTarget](float pAlpha) { setAlpha(pTarget.get(), pAlpha); };
         engine::Tween tween = engine::Tween::to(getter, setter, pEnd, pSeconds);
         if (T* target = pTarget.get()) {
             tween.setLink(*target);

@@ -8,6 +8,8 @@ public:
     BossPrefabs() = delete;
 
     static constexpr std::string_view kMissileB = "PrefabObject/ThisGame/Bullet/MissileBObject";
+    static constexpr std::string_view kBullet = "PrefabObject/ThisGame/Bullet/BulletObject";
+    static constexpr std::string_view kFallBomb = "PrefabObject/ThisGame/FallBombObject";
 
     // Registers every template (again, replacing earlier ones).
     static void registerPrefabs();

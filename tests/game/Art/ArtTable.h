@@ -54,6 +54,19 @@ inline const std::vector<PictureCase>& pictureCases() {
         {kCloud, 256, 160},
         {kBossStandIn, 192, 192},
         {kBossMissile, 48, 128},
+        {kBossBullet, 48, 64},
+        {kMuzzleFlash, 80, 96},
+        {kFallBomb, 128, 128},
+        {kBloodFrame, 176, 32},
+        {kBloodFill, 160, 16},
+        {kTankBody, 192, 224},
+        {kTankTurret, 224, 224},
+        {kRocketTankBody, 192, 224},
+        {kRocketTankTurret, 176, 176},
+        {kTank3Body, 208, 240},
+        {kTank3Turret, 240, 240},
+        {kFinalTankBody, 240, 272},
+        {kFinalTankTurret, 272, 272},
         {kGroundTile, 1024, 1024},
         {kSteeringWheel, 256, 256},
         {kArrowLeft, 128, 128},
@@ -94,7 +107,7 @@ inline const std::vector<SoundCase>& soundCases() {
         {kSoundShieldHit, 0.40f}, {kSoundShieldBreak, 0.60f},   {kSoundCarHit, 0.50f},
         {kSoundExplosion, 1.20f}, {kSoundMissileLaunch, 0.80f}, {kSoundBananaSkid, 0.90f},
         {kSoundBump, 0.25f},      {kSoundGameOver, 2.0f},       {kSoundMenuButton, 0.12f},
-        {kMusicChase, 12.0f},
+        {kSoundTankFire, 0.70f},  {kSoundTankHit, 0.45f},       {kMusicChase, 12.0f},
     };
     return cases;
 }

@@ -31,6 +31,22 @@ protected:
         engine::SceneNode* boss = placeAtCar(bossPath(stage), pOffset);
         return boss != nullptr ? boss->getComponent<T>() : nullptr;
     }
+    // The car runs into the tank: the tank is set beside the car for a frame (on the screen, not
+    // touching), then onto it. The car is shielded first, so that it outlives the rams.
+    void ram(engine::SceneNode& pTank) {
+        ASSERT_NE(car(), nullptr);
+        const engine::Ref<engine::SceneNode> tank(&pTank);
+        const engine::Vector3 beside(3.5f, 0.0f, 0.0f);
+        car()->eatShield();
+        tank->transform().setPosition(car()->transform().position() + beside);
+        runtime->step();
+        tank->transform().setPosition(car()->transform().position());
+        runtime->step(2);
+        if (tank) {
+            tank->transform().setPosition(car()->transform().position() + beside);
+            runtime->step();
+        }
+    }
     static int coinsOnField() {
         return static_cast<int>(engine::SceneNode::findObjectsOfType<Point>().size());
     }
