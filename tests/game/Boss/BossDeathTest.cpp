@@ -14,7 +14,8 @@ using Assets::Scripts::AView::Bullet::MissileBScript;
 // Far behind the car, which drives away from it: nothing the boss leaves reaches the car.
 const engine::Vector3 kBehind(0.0f, 0.0f, -20.0f);
 
-TEST_F(BossFixture, ADeathSlowsTimeForFourSecondsThenLeavesItsCoinsAfterFiveAndAHalf) {
+TEST_F(BossFixture,
+       ADeathSlowsTimeForFourSecondsLeavesItsCoinsAfterFiveAndAHalfAndGoesOnAfterTwelveAndAHalf) {
     startQuietRun();
     BaseBossScript* boss = placeBoss(1, kBehind);
     ASSERT_NE(boss, nullptr);
@@ -33,6 +34,10 @@ TEST_F(BossFixture, ADeathSlowsTimeForFourSecondsThenLeavesItsCoinsAfterFiveAndA
     seconds(0.2);  // 5.6 s
     EXPECT_EQ(coinsOnField(), before + 7);
     EXPECT_EQ(engine::SceneNode::findObjectsOfType<BaseBossScript>().size(), 0u);
+    seconds(6.8);  // 12.4 s
+    EXPECT_EQ(level(), "1-1");
+    seconds(0.2);  // 12.6 s: the next stage
+    EXPECT_EQ(level(), "2-1");
 }
 
 TEST_F(BossFixture, ABossDiesOnce) {
@@ -72,7 +77,7 @@ TEST_F(BossFixture, ADeathExplodesEveryMissileTheBossFiredAndSkipsTheGoneOnes) {
     EXPECT_TRUE(engine::SceneNode::findObjectsOfType<MissileBScript>().empty());
 }
 
-TEST_F(BossFixture, TheCoinsOfADeathBelongToTheRunThatSawIt) {
+TEST_F(BossFixture, TheCoinsAndTheStageFlowOfADeathBelongToTheRunThatSawIt) {
     struct Case {
         const char* name;
         bool newRun;
@@ -97,9 +102,9 @@ TEST_F(BossFixture, TheCoinsOfADeathBelongToTheRunThatSawIt) {
         const int before = coinsOnField();
         seconds(12.0);
         EXPECT_EQ(coinsOnField(), before) << "the old run's coins arrived";
+        EXPECT_EQ(level(), "1-1") << "the old run's stage flow went on";
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-        close();
-        open();
+        EXPECT_EQ(storedProgress().continueBigLevel, 0);
     }
 }
 

@@ -7,11 +7,11 @@
 #include "Assets/Scripts/AView/Boss/BaseBossScript.h"
 #include "Assets/Scripts/AView/Data/LevelStageUtil.h"
 #include "engine/core/Resources.h"
-#include "tests/game/Run/RunFixture.h"
+#include "tests/game/Stage/StageFixture.h"
 
-// The real scene with helpers for the bosses: their templates placed beside the car, and counts of
-// what a boss's death leaves behind.
-class BossFixture : public RunFixture {
+// The real scene with helpers for the bosses: their templates placed beside the car, rams, and
+// counts of what a boss's death leaves behind.
+class BossFixture : public StageFixture {
 protected:
     static std::string bossPath(int stage) {
         return std::string(Assets::Scripts::AView::Data::LevelStageUtil::get(stage).bossPath);
