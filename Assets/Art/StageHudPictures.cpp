@@ -128,7 +128,7 @@ Picture timer() {
 // The ends (48 pixels) stay as drawn when the ribbon is stretched.
 void ribbon(Canvas2D& c, std::uint32_t accent, std::uint32_t middle) {
     softShadow(c);
-    c.fillRoundedRect(4, 8, 248, 80, 18, ArtKit::hex(middle, 0.92f));
+    c.fillRoundedRect(4, 8, 248, 80, 18, ArtKit::hex(middle, 0.97f));
     c.clearShadow();
     c.fillRoundedRect(6, 10, 244, 30, 14, ArtKit::hex(0xFFFFFF, 0.08f));
     const Color edge = ArtKit::hex(accent);

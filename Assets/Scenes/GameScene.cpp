@@ -37,7 +37,7 @@ void GameScene::build() {
     buildScreens(built);
     buildManagers(built);
     buildSpawners();
-    buildMarkers();
+    buildMarkers(built);
     buildShop();
     engine::SceneNode::create("RunStarter")->addComponent<RunStarter>();
 }

@@ -317,8 +317,8 @@ void buildInGameDisplay(Built& built) {
     SceneNode* warningRibbon =
         backdrop("WarningRibbon", display, middle, {0.0f, 238.0f}, {508.0f, 98.0f}, Ref<Graphic>(), 0.55f);
     ribbon(warningRibbon, ArtNames::kHudBannerWarning);
-    Text* warning = label(rect("TextWarning", display, middle, {0.0f, 238.0f}, {400.0f, 80.0f}), "", 38,
-                          Color(1.0f, 0.97f, 0.9f));
+    Text* warning = label(rect("TextWarning", display, middle, {0.0f, 238.0f}, {400.0f, 80.0f}), "", 42,
+                          Color(1.0f, 0.93f, 0.45f));
     warning->setEnabled(false);
     warningRibbon->getComponent<Assets::Scripts::AView::GUI::GraphicFollowScript>()->P_Target = warning;
 
@@ -329,6 +329,9 @@ void buildInGameDisplay(Built& built) {
         label(rect("TextClear", display, middle, {0.0f, 238.0f}, {400.0f, 80.0f}), "STAGE CLEAR!", 44, kGold);
     clear->setEnabled(false);
     clearRibbon->getComponent<Assets::Scripts::AView::GUI::GraphicFollowScript>()->P_Target = clear;
+
+    // The off-screen markers drawn once more over the controls (MarkerOverlayScript).
+    stretch("MarkerLayer", display);
 
     // The black overlay over everything, transparent until a fade.
     SceneNode* black = stretch("BlackClear", display);

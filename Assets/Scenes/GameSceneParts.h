@@ -33,7 +33,7 @@ void buildControls(Built& built);
 void buildJoystick(Built& built);
 void buildInGameDisplay(Built& built);
 void buildScreens(Built& built);
-void buildMarkers();
+void buildMarkers(const Built& built);
 void buildShop();
 
 // Interface helpers: a rectangle anchored at `anchor` of its parent (normalised), its pivot at

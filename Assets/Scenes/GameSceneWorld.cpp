@@ -10,6 +10,7 @@
 #include "Assets/GameEngine/ExplosionSpawner.h"
 #include "Assets/GameEngine/FollowIcons.h"
 #include "Assets/GameEngine/ItemDestroyer.h"
+#include "Assets/GameEngine/MarkerOverlayScript.h"
 #include "Assets/GameEngine/ObjectTypeSpawn.h"
 #include "Assets/GameEngine/ShopItemProperties.h"
 #include "Assets/GameEngine/SoundsManager.h"
@@ -54,6 +55,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/audio/AudioClips.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -231,9 +233,13 @@ void buildSpawners() {
     manager->BoxSpawner = box;
 }
 
-void buildMarkers() {
+void buildMarkers(const Built& built) {
     SceneNode* root = SceneNode::create("FollowIcons");
     auto* icons = root->addComponent<FollowIcons>();
+    // After the markers are placed, their copies over the controls.
+    if (SceneNode* layer = built.inGame->findChild("MarkerLayer")) {
+        root->addComponent<MarkerOverlayScript>()->P_Layer = layer->getComponent<RectTransform>();
+    }
     // Each single marker is a pivot of its own from the scene's marker templates.
     auto marker = [root](const char* path) {
         SceneNode* pivot = Object::instantiate(prefab(path), root);

@@ -1,14 +1,28 @@
 // The in-game display of the real scene: lives, the last life, and the police markers.
+#include <algorithm>
+#include <vector>
+
 #include "Assets/GameEngine/FollowIcons.h"
+#include "Assets/GameEngine/MarkerOverlayScript.h"
 #include "Assets/Leaderboard/Leaderboard.h"
+#include "Assets/Scripts/SteeringWheel.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/PlayerLifeScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/LeaderboardService.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/Stage/StageFixture.h"
 
 namespace {
+
+// The place of a graphic in the interface's drawing order.
+std::ptrdiff_t drawIndex(const engine::Graphic* pGraphic) {
+    const std::vector<engine::Graphic*> order =
+        engine::SceneNode::find("Canvas")->getComponent<engine::Canvas>()->graphicsInDrawOrder();
+    return std::find(order.begin(), order.end(), pGraphic) - order.begin();
+}
 
 std::string lifeText() {
     const PlayerLifeScript* lives = PlayerLifeScript::instance.get();
@@ -62,6 +76,9 @@ TEST_F(StageFixture, PoliceMarkersSitOnTheScreenEdgeAndPointAtTheirCars) {
     startRun();
     FollowIcons* icons = FollowIcons::instance.get();
     ASSERT_NE(icons, nullptr);
+    const auto* overlay = icons->getComponent<MarkerOverlayScript>();
+    ASSERT_NE(overlay, nullptr);
+    const engine::Graphic* wheel = SteeringWheel::instance->UI_Element.get();
     const engine::Camera* camera = engine::Camera::main();
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
@@ -87,10 +104,46 @@ TEST_F(StageFixture, PoliceMarkersSitOnTheScreenEdgeAndPointAtTheirCars) {
             ASSERT_TRUE(onEdge) << at.x << ", " << at.y;
             const engine::Vector3 toPolice = (police->transform().position() - pivot.position()).normalized();
             ASSERT_GT(engine::Vector3::dot(pivot.forward(), toPolice), 0.99f);
+            // Drawn once more on the interface, over the driving controls.
+            ASSERT_GT(overlay->copies().size(), 4 + i);
+            const engine::Image* copy = overlay->copies()[4 + i].image.get();
+            ASSERT_NE(copy, nullptr);
+            ASSERT_TRUE(copy->enabled());
+            engine::Vector2 copyAt;
+            ASSERT_TRUE(copy->getComponent<engine::RectTransform>()->localToScreen({0.0f, 0.0f}, copyAt));
+            ASSERT_NEAR(copyAt.x, at.x, 0.5f);
+            ASSERT_NEAR(copyAt.y, at.y, 0.5f);
+            ASSERT_GT(drawIndex(copy), drawIndex(wheel));
             ++checked;
         }
     }
     EXPECT_GT(checked, 0) << "no police car was off screen";
+}
+
+TEST_F(StageFixture, InABossFightTheTankHasItsMarkerOnTheScreenEdge) {
+    relaunchWith(1, 2);
+    startBossFight();
+    drive(2.2);  // the tank takes its target
+    FollowIcons* icons = FollowIcons::instance.get();
+    ASSERT_NE(boss(), nullptr);
+    const engine::SpriteRenderer* body = icons->mSpriteBoss.get();
+    ASSERT_NE(body, nullptr) << "the tank shows itself to the markers";
+    ASSERT_FALSE(body->isVisible()) << "the tank enters out of sight";
+    const engine::SpriteRenderer* marker = icons->P_BossIcon.get();
+    ASSERT_TRUE(marker->enabled());
+    const engine::Transform& pivot = marker->node().parent()->transform();
+    const engine::Vector3 at = engine::Camera::main()->worldToScreenPoint(pivot.position());
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    EXPECT_TRUE(std::abs(at.x - 15.0f) < 0.5f || std::abs(at.x - (w - 15.0f)) < 0.5f ||
+                std::abs(at.y - 15.0f) < 0.5f || std::abs(at.y - (h - 15.0f)) < 0.5f)
+        << at.x << ", " << at.y;
+    const engine::Vector3 toBoss = (body->transform().position() - pivot.position()).normalized();
+    EXPECT_GT(engine::Vector3::dot(pivot.forward(), toBoss), 0.99f);
+    // Outside normal play only the police and boss markers show.
+    EXPECT_FALSE(icons->pointIcon->enabled());
+    EXPECT_FALSE(icons->bonusIcon->enabled());
+    EXPECT_FALSE(icons->missileIcon->enabled());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 TEST_F(StageFixture, ASurvivalCountdownIsDrawnWithItsGoal) {
     startRun();
     ASSERT_TRUE(driveUntilLevel("1-4", 76.0));
-    drive(0.8);  // the goal at its brightest
+    drive(1.7);  // the goal near its brightest
     ASSERT_TRUE(isShown(display()->mTextTime));
     ASSERT_TRUE(isShown(display()->P_TextWarning));
 
