@@ -12,7 +12,7 @@ class SpriteRenderer;
 class MuzzleFlash : public engine::Behaviour {
     ENGINE_CLONEABLE(MuzzleFlash)
 public:
-    static constexpr float kSeconds = 0.2f;
+    static constexpr float kSeconds = 0.24f;
 
     MuzzleFlash() = default;
     MuzzleFlash(const MuzzleFlash& other) = default;
