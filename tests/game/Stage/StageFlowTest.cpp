@@ -135,6 +135,24 @@ TEST_F(StageFixture, ARunContinuesAtTheStoredStageHeldToOneToEight) {
     }
 }
 
+TEST_F(StageFixture, PlayingAgainAfterAGameOverContinuesAtTheStoredStage) {
+    relaunchWith(3, 2);
+    startQuietRun();
+    while (car() != nullptr) {
+        placeAhead(FieldPrefabs::kBomb, 0.5f);
+        seconds(3.5);
+    }
+    seconds(2.0);
+    auto overs = engine::SceneNode::findObjectsOfType<StandInGameOverScript>();
+    ASSERT_EQ(overs.size(), 1u);
+    ASSERT_TRUE(overs.front()->node().activeInHierarchy());
+    press(overs.front()->mButtonPlay.get());  // the scene reloads and the run starts on its first frame
+    runtime->step(2);
+    ASSERT_NE(VeltraGameManager::instance.get(), nullptr);
+    EXPECT_EQ(VeltraGameManager::instance->gameState, GameState::game);
+    EXPECT_EQ(level(), "3-1");
+}
+
 TEST_F(StageFixture, ProgressIsWrittenOnlyInNormalPlayAndNeverDecreases) {
     struct Case {
         const char* name;
