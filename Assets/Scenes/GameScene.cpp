@@ -28,6 +28,7 @@ void GameScene::loadScene() {
 void GameScene::build() {
     using namespace GameSceneParts;
     Built built;
+    buildOutside();
     buildCameras(built);
     buildGround();
     buildCanvas(built);

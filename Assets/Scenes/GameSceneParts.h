@@ -35,6 +35,8 @@ void buildInGameDisplay(Built& built);
 void buildScreens(Built& built);
 void buildMarkers(const Built& built);
 void buildShop();
+// The interface language and the rate, like and share prompts.
+void buildOutside();
 
 // Interface helpers: a rectangle anchored at `anchor` of its parent (normalised), its pivot at
 // `position` from there, `size` canvas units.
