@@ -155,6 +155,15 @@ inline constexpr const char* kMarkerPoint = "ThisGame/Marker/Point";      // 64 
 inline constexpr const char* kMarkerBonus = "ThisGame/Marker/Bonus";      // 64 x 64, cyan arrow
 inline constexpr const char* kMarkerBoss = "ThisGame/Marker/Boss";  // 80 x 80, purple arrow with a skull dot
 
+// --- Rate and like prompts (interface, canvas pixels of a 540 x 960 canvas) -------------------
+inline constexpr const char* kPromptCard =
+    "ThisGame/UI/PromptCard";  // 128 x 128, night-blue card with a gold rim (9-slice 40)
+inline constexpr const char* kPromptStars = "ThisGame/UI/PromptStars";  // 320 x 72, five gold stars
+inline constexpr const char* kPromptButtonPlain =
+    "ThisGame/UI/PromptButtonPlain";  // 192 x 80, slate-grey button (9-slice 28)
+inline constexpr const char* kLikeButton = "ThisGame/UI/LikeButton";  // 192 x 80, blue button (9-slice 28)
+inline constexpr const char* kLikeThumb = "ThisGame/UI/LikeThumb";  // 64 x 64, white thumb up on a blue disc
+
 // --- Sounds (mono, 44.1 kHz; length in seconds) -----------------------------------------------
 inline constexpr const char* kSoundSiren = "ThisGame/Sound/Siren";  // 2.0 s, seamless loop
 inline constexpr const char* kSoundCoin = "ThisGame/Sound/Coin";    // 0.30 s (SoundsManager Point)

@@ -10,6 +10,7 @@
 #include "Assets/Art/GroundPictures.h"
 #include "Assets/Art/HudPictures.h"
 #include "Assets/Art/ItemPictures.h"
+#include "Assets/Art/PromptPictures.h"
 #include "Assets/Art/StageHudPictures.h"
 #include "Assets/Art/TankPictures.h"
 
@@ -23,6 +24,7 @@ void GameArt::registerAll() {
     ControlPictures::registerAll();
     HudPictures::registerAll();
     StageHudPictures::registerAll();
+    PromptPictures::registerAll();
     GameSounds::registerAll();
     BossSounds::registerAll();
     GameMusic::registerAll();

@@ -5,6 +5,7 @@
 #include "Assets/Scenes/Prefabs/BossPrefabs.h"
 #include "Assets/Scenes/Prefabs/CarPrefab.h"
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
+#include "Assets/Scenes/Prefabs/PromptPrefabs.h"
 #include "Assets/Scenes/Prefabs/ScenePrefabs.h"
 #include "Assets/Scenes/Prefabs/TextPrefabs.h"
 #include "Assets/Scenes/RunStarter.h"
@@ -18,6 +19,7 @@ void GameScene::registerContent() {
     TextPrefabs::registerPrefabs();
     ScenePrefabs::registerPrefabs();
     BossPrefabs::registerPrefabs();
+    PromptPrefabs::registerPrefabs();
     engine::SceneManager::registerScene(kSceneName, [] { build(); });
 }
 

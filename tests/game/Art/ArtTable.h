@@ -95,6 +95,11 @@ inline const std::vector<PictureCase>& pictureCases() {
         {kMarkerPoint, 64, 64},
         {kMarkerBonus, 64, 64},
         {kMarkerBoss, 80, 80},
+        {kPromptCard, 128, 128},
+        {kPromptStars, 320, 72},
+        {kPromptButtonPlain, 192, 80},
+        {kLikeButton, 192, 80},
+        {kLikeThumb, 64, 64},
     };
     return cases;
 }
