@@ -5,6 +5,7 @@
 #include "Assets/Scripts/UUtility/Util/CRectFrameUtil.h"
 #include "Assets/Scripts/UUtility/Util/UColorUtil.h"
 #include "Assets/Scripts/UUtility/Util/UControlUtil.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneNode.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -73,6 +75,17 @@ TEST_F(UInterfaceUtilTest, SelectDropdownByTextEndsOnTheLastMatch) {
     EXPECT_EQ(dropdown->value(), 2);
     EXPECT_EQ(changes.size(), 2u);
     UControlUtil::selectDropdownByText(nullptr, "Hard");
+}
+
+TEST_F(UInterfaceUtilTest, TheSelectedControlsNameIsEmptyWhenNothingIsSelected) {
+    EXPECT_EQ(UControlUtil::getSelectedControlName(), "") << "no event system";
+    auto* events = engine::SceneNode::create("EventSystem")->addComponent<engine::EventSystem>();
+    EXPECT_EQ(UControlUtil::getSelectedControlName(), "");
+    engine::SceneNode* button = engine::SceneNode::create("Button1");
+    events->setSelectedGameObject(button);
+    EXPECT_EQ(UControlUtil::getSelectedControlName(), "Button1");
+    engine::Object::destroyImmediate(button);
+    EXPECT_EQ(UControlUtil::getSelectedControlName(), "") << "a destroyed selection";
 }
 
 TEST_F(UInterfaceUtilTest, PointerAsAPointOfTheRectangle) {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 namespace Assets::Scripts::UUtility::Util {
@@ -36,6 +37,12 @@ void UControlUtil::selectDropdownByText(engine::Dropdown* pDropdown, std::string
             pDropdown->setValue(static_cast<int>(i));
         }
     }
+}
+
+std::string UControlUtil::getSelectedControlName() {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::SceneNode* selected = events != nullptr ? events->currentSelectedGameObject() : nullptr;
+    return selected != nullptr ? selected->name() : std::string();
 }
 
 }  // namespace Assets::Scripts::UUtility::Util

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
     // Selects, in order, every option whose text is pText (each change notifies), so the last
     // match ends up selected; nothing changes when none matches or the drop-down is null.
     static void selectDropdownByText(engine::Dropdown* pDropdown, std::string_view pText);
+    // The name of the control selected in the interface now; empty when nothing is selected (or
+    // there is no event system), which matches no control's name.
+    static std::string getSelectedControlName();
 };
 
 }  // namespace Assets::Scripts::UUtility::Util
