@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/picture/Canvas2D.h"
+#include "engine/picture/Picture.h"
 
 using engine::Canvas2D;
 using engine::Color;
@@ -188,4 +189,16 @@ void ArtKit::addNoiseOctave(std::vector<float>& out, int size, int period, std::
             dst[x] += top + (bottom - top) * wy;
         }
     }
+}
+
+engine::Picture ArtKit::glossyButton(std::uint32_t pLight, std::uint32_t pDark, std::uint32_t pEdge) {
+    engine::Picture p(192, 80);
+    engine::Canvas2D c(p);
+    c.setShadow(engine::Vector2(0, 3), 4, engine::Color(0.0f, 0.0f, 0.0f, 0.45f));
+    c.fillRoundedRect(4, 6, 184, 70, 28, hex(pEdge));
+    c.clearShadow();
+    c.fillRoundedRect(4, 4, 184, 64, 28,
+                      engine::Paint::linear({0, 4}, {0, 68}, {{0.0f, hex(pLight)}, {1.0f, hex(pDark)}}));
+    c.fillRoundedRect(14, 8, 164, 24, 14, hex(0xFFFFFF, 0.25f));
+    return p;
 }

@@ -47,6 +47,10 @@ public:
     static std::vector<engine::Vector2> regular(engine::Vector2 centre, float radius, int sides,
                                                 float turnRadians = 0.0f);
 
+    // The game's 192 x 80 glossy button (9-slice 28): a rounded top face in a gradient from the
+    // light to the dark colour over an edge of the edge colour, a soft shine along its top.
+    static engine::Picture glossyButton(std::uint32_t pLight, std::uint32_t pDark, std::uint32_t pEdge);
+
     // Deterministic hash of a lattice point, 0..1.
     static float hash(int x, int y, std::uint32_t seed);
     // Smooth value noise 0..1 with cells of cellSize pixels, repeating every period cells.

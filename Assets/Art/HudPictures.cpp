@@ -80,19 +80,6 @@ Picture panel() {
     return p;
 }
 
-Picture button() {
-    Picture p(192, 80);
-    Canvas2D c(p);
-    c.setShadow(Vector2(0, 3), 4, Color(0.0f, 0.0f, 0.0f, 0.45f));
-    c.fillRoundedRect(4, 6, 184, 70, 28, ArtKit::hex(0xBF360C));
-    c.clearShadow();
-    c.fillRoundedRect(
-        4, 4, 184, 64, 28,
-        Paint::linear({0, 4}, {0, 68}, {{0.0f, ArtKit::hex(0xFFB74D)}, {1.0f, ArtKit::hex(0xF57C00)}}));
-    c.fillRoundedRect(14, 8, 164, 24, 14, ArtKit::hex(0xFFFFFF, 0.25f));
-    return p;
-}
-
 // An arrow pointing to the picture's top in the kind's colour, an icon dot in its middle.
 Picture marker(int size, std::uint32_t colour, std::uint32_t dot) {
     Picture p(size, size);
@@ -127,7 +114,8 @@ void HudPictures::registerAll() {
     Pictures::registerGenerator(ArtNames::kHudCoin, coinIcon);
     Pictures::registerGenerator(ArtNames::kHudScore, scoreStar);
     Pictures::registerGenerator(ArtNames::kHudPanel, panel);
-    Pictures::registerGenerator(ArtNames::kButton, button);
+    Pictures::registerGenerator(ArtNames::kButton,
+                                [] { return ArtKit::glossyButton(0xFFB74D, 0xF57C00, 0xBF360C); });
     Pictures::registerGenerator(ArtNames::kMarkerPolice, [] { return marker(64, 0x2962FF, 0xFF1744); });
     Pictures::registerGenerator(ArtNames::kMarkerMissile, [] { return marker(64, 0xFF6D00, 0x37474F); });
     Pictures::registerGenerator(ArtNames::kMarkerPoint, [] { return marker(64, 0xFFB300, 0xFFD54F); });

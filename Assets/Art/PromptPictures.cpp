@@ -1,7 +1,5 @@
 #include "Assets/Art/PromptPictures.h"
 
-#include <cstdint>
-
 #include "Assets/Art/ArtKit.h"
 #include "Assets/Art/ArtNames.h"
 #include "engine/picture/Canvas2D.h"
@@ -53,20 +51,6 @@ Picture stars() {
     return p;
 }
 
-// A glossy button of two colours, drawn like the game's orange button.
-Picture button(std::uint32_t pLight, std::uint32_t pDark, std::uint32_t pEdge) {
-    Picture p(192, 80);
-    Canvas2D c(p);
-    c.setShadow(Vector2(0, 3), 4, Color(0.0f, 0.0f, 0.0f, 0.45f));
-    c.fillRoundedRect(4, 6, 184, 70, 28, ArtKit::hex(pEdge));
-    c.clearShadow();
-    c.fillRoundedRect(
-        4, 4, 184, 64, 28,
-        Paint::linear({0, 4}, {0, 68}, {{0.0f, ArtKit::hex(pLight)}, {1.0f, ArtKit::hex(pDark)}}));
-    c.fillRoundedRect(14, 8, 164, 24, 14, ArtKit::hex(0xFFFFFF, 0.22f));
-    return p;
-}
-
 // A white thumb up on a darker blue disc.
 Picture thumb() {
     Picture p(64, 64);
@@ -92,7 +76,8 @@ void PromptPictures::registerAll() {
     Pictures::registerGenerator(ArtNames::kPromptCard, card);
     Pictures::registerGenerator(ArtNames::kPromptStars, stars);
     Pictures::registerGenerator(ArtNames::kPromptButtonPlain,
-                                [] { return button(0x78909C, 0x455A64, 0x263238); });
-    Pictures::registerGenerator(ArtNames::kLikeButton, [] { return button(0x64B5F6, 0x1565C0, 0x0D3C78); });
+                                [] { return ArtKit::glossyButton(0x78909C, 0x455A64, 0x263238); });
+    Pictures::registerGenerator(ArtNames::kLikeButton,
+                                [] { return ArtKit::glossyButton(0x64B5F6, 0x1565C0, 0x0D3C78); });
     Pictures::registerGenerator(ArtNames::kLikeThumb, thumb);
 }
