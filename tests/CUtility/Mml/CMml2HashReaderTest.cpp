@@ -71,6 +71,8 @@ TEST(CMml2HashReader, LoadingAgainReplacesTheMap) {
     CMml2HashReader reader("a<:>1<;>");
     reader.loadFromString("b<:>2<;>");
     EXPECT_EQ(toMap(reader), (Map{{"b", "2"}}));
+    reader.loadFromString(std::string_view());  // empty, without any data behind it
+    EXPECT_TRUE(reader.getHashMap().empty());
 }
 
 TEST(CMml2HashReader, NoTextIsRefusedAndLeavesTheMapEmpty) {

@@ -163,7 +163,10 @@ void CMml2HashReader::loadFromString(std::optional<std::string_view> pMml2_Strin
         Log::CLog::e("CMml2HashReader.loadFromString: Value cannot be null. (Parameter 'pMml2_String')");
         return;
     }
-    Scanner(*pMml2_String, mHashMap->map).run();
+    // An empty view may have no data at all, which the scanner's memory searches must not see.
+    if (!pMml2_String->empty()) {
+        Scanner(*pMml2_String, mHashMap->map).run();
+    }
 }
 
 const std::pmr::string* CMml2HashReader::find(std::string_view pKey) const {
