@@ -1,8 +1,10 @@
 # Faster rebuilds and links when the tools are installed.
 find_program(RLR_CCACHE ccache)
 if(RLR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(CMAKE_C_COMPILER_LAUNCHER "${RLR_CCACHE}")
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${RLR_CCACHE}")
+  # Paths hashed relative to the source folder: a fresh clone or another worktree reuses the cache.
+  set(rlr_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${RLR_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${rlr_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${rlr_launcher})
 endif()
 
 find_program(RLR_LLD ld.lld)

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Assets/Scripts/CUtility/Math/CEncodingError.h"
+#include "support/Bytes.h"
 
 namespace {
 
 using Assets::Scripts::CUtility::Math::CBase64Util;
 using Assets::Scripts::CUtility::Math::CEncodingError;
-using Bytes = std::vector<std::uint8_t>;
 
 struct Vector {
     std::string text;
@@ -36,10 +36,6 @@ const Vector Vectors[] = {
     {"\xFB\xFF\xBF", "+/+/", "-_-_"},
     {"紅燈", "57SF54eI", "57SF54eI"},
 };
-
-Bytes bytesOf(std::string_view pText) {
-    return Bytes(pText.begin(), pText.end());
-}
 
 TEST(CBase64UtilTest, EncodesAndDecodesKnownVectors) {
     for (const Vector& v : Vectors) {

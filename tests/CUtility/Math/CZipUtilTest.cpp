@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "Assets/Scripts/CUtility/Math/CEncodingError.h"
+#include "support/Bytes.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using Assets::Scripts::CUtility::Math::CEncodingError;
 using Assets::Scripts::CUtility::Math::CZipUtil;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes bytesOf(std::string_view pText) {
-    return Bytes(pText.begin(), pText.end());
-}
 
 std::string textOf(const Bytes& pBytes) {
     return std::string(pBytes.begin(), pBytes.end());

@@ -14,19 +14,12 @@ using Assets::Scripts::CUtility::Lang::CReflectable;
 using Assets::Scripts::CUtility::Mml::CMml3Util;
 using Assets::Scripts::CUtility::Mml::CMmlList;
 using Assets::Scripts::CUtility::Mml::CMmlListBase;
+using TF::child;
+using TF::kChildList;
 
 namespace {
 
-const std::string kChildList =
-    "System.Collections.Generic.List`1[[Assets.Scripts.CUtility.TestFolder.TestChild]]";
 const std::string kChild = "Assets.Scripts.CUtility.TestFolder.TestChild";
-
-std::shared_ptr<TF::TestChild> child(int pId, const std::string& pLabel) {
-    auto made = std::make_shared<TF::TestChild>();
-    made->mId = pId;
-    made->mLabel = pLabel;
-    return made;
-}
 
 TEST(CMml3Util, WritesTheListItsCountAndEachItem) {
     CMmlList<TF::TestChild> list;

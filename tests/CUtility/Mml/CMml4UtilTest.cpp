@@ -13,19 +13,12 @@ namespace TF = Assets::Scripts::CUtility::TestFolder;
 using Assets::Scripts::CUtility::Lang::CReflectable;
 using Assets::Scripts::CUtility::Mml::CMml4Util;
 using Assets::Scripts::CUtility::Mml::CMmlList;
+using TF::child;
+using TF::kChildList;
 
 namespace {
 
 const std::string kNs = "Assets.Scripts.CUtility.TestFolder.";
-const std::string kChildList =
-    "System.Collections.Generic.List`1[[Assets.Scripts.CUtility.TestFolder.TestChild]]";
-
-std::shared_ptr<TF::TestChild> child(int pId, const std::string& pLabel) {
-    auto made = std::make_shared<TF::TestChild>();
-    made->mId = pId;
-    made->mLabel = pLabel;
-    return made;
-}
 
 std::shared_ptr<TF::TestRoot> sampleRoot() {
     auto root = std::make_shared<TF::TestRoot>();

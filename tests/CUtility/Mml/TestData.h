@@ -23,6 +23,17 @@ public:
     std::string mLabel = "child";
 };
 
+// The class entry the Mml texts write for a list of TestChild.
+inline const std::string kChildList =
+    "System.Collections.Generic.List`1[[Assets.Scripts.CUtility.TestFolder.TestChild]]";
+
+inline std::shared_ptr<TestChild> child(int pId, const std::string& pLabel) {
+    auto made = std::make_shared<TestChild>();
+    made->mId = pId;
+    made->mLabel = pLabel;
+    return made;
+}
+
 class TestChildDerived : public TestChild {
     C_REFLECTABLE(TestChildDerived)
 public:

@@ -9,13 +9,13 @@ namespace {
 
 using Assets::Scripts::CUtility::Util::CRegularUtil;
 
-struct Case {
+struct EmailCase {
     std::string address;
     bool valid;
 };
 
 TEST(CRegularUtilTest, AcceptsWellFormedAddresses) {
-    const Case cases[] = {
+    const EmailCase cases[] = {
         // Plain local parts.
         {"david.jones@proseware.com", true},
         {"d.j@server1.proseware.com", true},
@@ -51,13 +51,13 @@ TEST(CRegularUtilTest, AcceptsWellFormedAddresses) {
         {"\"a b\"@bücher.de", true},
         {"user@xn--bcher-kva.de", true},
     };
-    for (const Case& c : cases) {
+    for (const EmailCase& c : cases) {
         EXPECT_EQ(CRegularUtil::IsValidEmail(c.address), c.valid) << c.address;
     }
 }
 
 TEST(CRegularUtilTest, RejectsMalformedAddresses) {
-    const Case cases[] = {
+    const EmailCase cases[] = {
         // Local part.
         {"j..s@proseware.com", false},
         {"j.@server1.proseware.com", false},
@@ -104,7 +104,7 @@ TEST(CRegularUtilTest, RejectsMalformedAddresses) {
         {std::string("a@b.com\0x", 9), false},
         {std::string("a\0b@c.com", 9), false},
     };
-    for (const Case& c : cases) {
+    for (const EmailCase& c : cases) {
         EXPECT_EQ(CRegularUtil::IsValidEmail(c.address), c.valid) << c.address;
     }
 }

@@ -6,14 +6,13 @@
 #include "Assets/Scripts/UUtility/Util/UGetChildUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneNode.h"
+#include "tests/UUtility/Util/Marker.h"
 #include "tests/UUtility/UtilityRuntimeFixture.h"
 
 namespace Assets::Scripts::UUtility::test {
 namespace {
 
 using Util::UGetChildUtil;
-
-struct Marker : engine::Component {};
 
 // Root
 //   A (first)          -> child A (grandchild)

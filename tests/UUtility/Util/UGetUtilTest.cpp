@@ -5,6 +5,7 @@
 #include "Assets/Scripts/UUtility/Util/UI_RootUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneNode.h"
+#include "tests/UUtility/Util/Marker.h"
 #include "tests/UUtility/UtilityRuntimeFixture.h"
 
 namespace Assets::Scripts::UUtility::test {
@@ -13,8 +14,6 @@ namespace {
 using Util::UCanvasGetUtil;
 using Util::UGetUtil;
 using Util::UI_RootUtil;
-
-struct Marker : engine::Component {};
 
 class UGetUtilTest : public UtilityRuntimeFixture {};
 

@@ -15,6 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/UUtility/Util/Marker.h"
 #include "tests/UUtility/UtilityRuntimeFixture.h"
 
 namespace Assets::Scripts::UUtility::test {
@@ -22,8 +23,6 @@ namespace {
 
 using Util::USceneManagerUtil;
 using Util::USceneUtil;
-
-struct Marker : engine::Component {};
 
 // A root "Canvas" (scale 1 on the headless 540 x 960 screen) with a hit-tester and a button
 // "Button" over the middle of the screen.

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileText(const fs::path& pFile) {
+std::string wholeFileText(const fs::path& pFile) {
     std::string text;
     if (std::FILE* file = std::fopen(pFile.c_str(), "rb")) {
         char buffer[4096];
@@ -105,7 +105,7 @@ TEST(UrlOpenerTest, HandlerGetsTheAddressAsOneArgumentWithoutAShell) {
     ASSERT_TRUE(waitForFile(log));
     waitForHandlers(opener);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(fileText(log), "1|" + url);
+    EXPECT_EQ(wholeFileText(log), "1|" + url);
     EXPECT_FALSE(fs::exists(injected));
 }
 

@@ -15,14 +15,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "tests/engine/sdl/InterfaceScreen.h"
+#include "tests/engine/sdl/PixelColors.h"
 
 namespace engine::test {
 namespace {
-
-const Color32 kBlack(0, 0, 0, 255);
-const Color32 kRed(255, 0, 0, 255);
-const Color32 kGreen(0, 255, 0, 255);
-const Color32 kBlue(0, 0, 255, 255);
 
 TEST(InterfaceDrawerTest, PanelLandsAtItsPlaceOnEitherScreen) {
     for (const int scale : {1, 2}) {

@@ -11,14 +11,11 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextMesh.h"
+#include "tests/engine/sdl/PixelColors.h"
 #include "tests/engine/sdl/SdlFixture.h"
 
 namespace engine::test {
 namespace {
-
-const Color32 kBlack(0, 0, 0, 255);
-const Color32 kRed(255, 0, 0, 255);
-const Color32 kBlue(0, 0, 255, 255);
 
 using SceneDrawerTest = SdlFixture;
 
