@@ -4,7 +4,7 @@
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
 
 bool FieldSoundUtil::isSoundOn() {
-    const auto& data = Assets::Scripts::AView::Data::SingletonData::getInstance();
+    const auto& data = Assets::Scripts::AView::Data::SingletonData::getLoadedInstance();
     if (data == nullptr || data->PPreferencesGameOptions == nullptr) {
         return false;
     }

@@ -42,17 +42,9 @@ ScoreHandler::ScoreHandler(const ScoreHandler& other)
 
 void ScoreHandler::onCreate() {
     instance = this;
-}
-
-void ScoreHandler::onStart() {
-    // The main menu makes the holder and loads the records on its creation; without one in the
-    // scene nobody has loaded them yet.
-    const bool isLoaded = SingletonData::isHasInstance();
-    const std::shared_ptr<SingletonData>& data = SingletonData::getInstance();
-    if (!isLoaded) {
-        data->loadAllPreference();
-    }
-    mPreferencesUser = data->PPreferencesUser;
+    // Loaded on creation, so that every first-frame reader (the main menu's best score) finds the
+    // stored values whatever the order of the first frames.
+    mPreferencesUser = SingletonData::getLoadedInstance()->PPreferencesUser;
     loadLifeTimeScoreFromPrefs();
     loadHighScoreFromPrefs();
     loadSpecialPointsFromPlayerPrefs();

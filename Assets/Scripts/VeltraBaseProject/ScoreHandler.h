@@ -22,7 +22,7 @@ public:
     static inline engine::Ref<ScoreHandler> instance;
 
     ScoreHandler() = default;
-    // The copy shares no listeners and takes the record on its own first frame.
+    // The copy shares no listeners and takes the record on its own creation.
     ScoreHandler(const ScoreHandler& other);
 
     std::int32_t score = 0;
@@ -36,7 +36,7 @@ public:
     bool highscoreScoredInThisSession = false;
     // Raised once per run when the score first exceeds the best score, with that score.
     engine::Event<std::int32_t> OnScoredHighscore;
-    // The user record (HighScore, LifetimeScore), taken on the first frame.
+    // The user record (HighScore, LifetimeScore), taken on creation.
     std::shared_ptr<Assets::Scripts::AView::Pref::PreferencesUser> mPreferencesUser;
     bool mIsCountScore = true;
 
@@ -59,5 +59,4 @@ public:
 
 protected:
     void onCreate() override;
-    void onStart() override;
 };

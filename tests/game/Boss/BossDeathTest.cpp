@@ -104,7 +104,7 @@ TEST_F(BossFixture, TheCoinsAndTheStageFlowOfADeathBelongToTheRunThatSawIt) {
         EXPECT_EQ(coinsOnField(), before) << "the old run's coins arrived";
         EXPECT_EQ(level(), "1-1") << "the old run's stage flow went on";
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-        EXPECT_EQ(storedProgress().continueBigLevel, 0);
+        EXPECT_EQ(storedProgress().continueBigLevel, 1) << "the first-run value, never moved on";
     }
 }
 

@@ -27,6 +27,15 @@ bool SingletonData::isHasInstance() {
     return sSingletonData != nullptr;
 }
 
+const std::shared_ptr<SingletonData>& SingletonData::getLoadedInstance() {
+    const std::shared_ptr<SingletonData>& data = getInstance();
+    if (!data->mIsLoaded) {
+        data->checkInitialAllPreference(false);
+        data->loadAllPreference();
+    }
+    return data;
+}
+
 void SingletonData::resetInstance() {
     sSingletonData.reset();
 }
@@ -35,6 +44,7 @@ void SingletonData::loadAllPreference() {
     UDebug::Log("SingletonData.loadAllPreference");
     PPreferencesGameOptions->loadFromPreferences();
     PPreferencesUser->loadFromPreferences();
+    mIsLoaded = true;
 }
 
 void SingletonData::checkInitialAllPreference(bool pIsForceResetAll) {

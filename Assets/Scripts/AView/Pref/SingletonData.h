@@ -27,6 +27,9 @@ public:
     // The holder; made on the first call.
     static const std::shared_ptr<SingletonData>& getInstance();
     static bool isHasInstance();
+    // The holder with the first-run initialisation done and both records loaded (once per holder):
+    // for every reader that may come before the main menu, which does both on each scene load.
+    static const std::shared_ptr<SingletonData>& getLoadedInstance();
     // Drops the holder, so that the next getInstance() makes fresh records (tests, or a program
     // that switches to another data folder).
     static void resetInstance();
@@ -36,6 +39,11 @@ public:
     // The first-run initialisation steps "IsFirstInitial_v100" and "IsFirstInitial_v107", each run
     // once per install unless pIsForceResetAll.
     void checkInitialAllPreference(bool pIsForceResetAll);
+    // Whether loadAllPreference() has run on this holder.
+    bool isLoaded() const { return mIsLoaded; }
+
+private:
+    bool mIsLoaded = false;
 };
 
 }  // namespace Assets::Scripts::AView::Data
