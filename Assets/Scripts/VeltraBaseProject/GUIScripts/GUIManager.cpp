@@ -4,6 +4,7 @@
 
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneNode.h"
 
@@ -25,6 +26,14 @@ void setGameState(GameState pGameState) {
 
 }  // namespace
 
+void GUIManager::remapReferences(const engine::CloneMap& map) {
+    for (engine::Ref<engine::SceneNode>* screen :
+         {&tutorialGUI, &pauseGUI, &shopGUI, &gameOverGUI, &mainMenuGUI, &oneMoreChanceGUI, &inGameGUI,
+          &AllClearGUI, &LanguageGUI}) {
+        map.remap(*screen);
+    }
+}
+
 void GUIManager::onCreate() {
     instance = this;
 }
@@ -41,6 +50,26 @@ void GUIManager::HideGameOverGUI() {
     setScreenActive(gameOverGUI, false, "gameOverGUI");
 }
 
+void GUIManager::ShowTutorialGUI() {
+    setScreenActive(tutorialGUI, true, "tutorialGUI");
+}
+
+void GUIManager::HideTutorialGUI() {
+    setScreenActive(tutorialGUI, false, "tutorialGUI");
+}
+
+void GUIManager::ShowPauseGUI() {
+    setScreenActive(pauseGUI, true, "pauseGUI");
+}
+
+void GUIManager::ShowOneMoreChanceGUI() {
+    setScreenActive(oneMoreChanceGUI, true, "oneMoreChanceGUI");
+}
+
+void GUIManager::HideOneMoreChanceGUI() {
+    setScreenActive(oneMoreChanceGUI, false, "oneMoreChanceGUI");
+}
+
 void GUIManager::ShowShopGUI() {
     if (ShopHandler* shop = ShopHandler::instance.get()) {
         shop->Activate();
@@ -53,4 +82,8 @@ void GUIManager::ShowShopGUI() {
 void GUIManager::ShowMainMenuGUI() {
     setGameState(GameState::menu);
     setScreenActive(mainMenuGUI, true, "mainMenuGUI");
+}
+
+void GUIManager::ShowLanguageGUI() {
+    setScreenActive(LanguageGUI, true, "LanguageGUI");
 }
