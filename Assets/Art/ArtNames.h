@@ -147,6 +147,45 @@ inline constexpr const char* kHudBannerWarning =
 inline constexpr const char* kHudBannerClear =
     "ThisGame/UI/BannerClear";  // 256 x 96, gold ribbon, a star on each end (ends 48 px unstretched)
 
+// --- Menus (main menu, language screen) --------------------------------------------------------
+inline constexpr const char* kMenuButtonPlay =
+    "ThisGame/Menu/ButtonPlay";  // 256 x 104, green pill (9-slice 40)
+inline constexpr const char* kMenuButtonBlue =
+    "ThisGame/Menu/ButtonBlue";                                           // 192 x 80, blue pill (9-slice 28)
+inline constexpr const char* kMenuButtonRed = "ThisGame/Menu/ButtonRed";  // 192 x 80, red pill (9-slice 28)
+inline constexpr const char* kMenuIconPlay = "ThisGame/Menu/IconPlay";  // 64 x 64, white play sign in a ring
+inline constexpr const char* kMenuIconRestart = "ThisGame/Menu/IconRestart";  // 64 x 64, white circular arrow
+inline constexpr const char* kMenuIconBoss = "ThisGame/Menu/IconBoss";        // 64 x 64, white skull
+// Round buttons, 96 x 96: a dark glass disc with a coloured rim and the icon.
+inline constexpr const char* kMenuRoundShop = "ThisGame/Menu/RoundShop";          // shopping cart
+inline constexpr const char* kMenuRoundSoundOn = "ThisGame/Menu/RoundSoundOn";    // speaker with waves
+inline constexpr const char* kMenuRoundSoundOff = "ThisGame/Menu/RoundSoundOff";  // grey speaker, red cross
+inline constexpr const char* kMenuRoundLanguage = "ThisGame/Menu/RoundLanguage";  // globe
+inline constexpr const char* kMenuRoundRate = "ThisGame/Menu/RoundRate";          // gold star
+inline constexpr const char* kMenuRoundRank = "ThisGame/Menu/RoundRank";          // gold cup
+inline constexpr const char* kMenuRoundQuit = "ThisGame/Menu/RoundQuit";          // power sign
+inline constexpr const char* kMenuTrophy = "ThisGame/Menu/Trophy";  // 64 x 64, gold cup (best score)
+inline constexpr const char* kMenuGlobe = "ThisGame/Menu/Globe";    // 64 x 64, globe (language title)
+inline constexpr const char* kMenuPanel =
+    "ThisGame/Menu/Panel";  // 128 x 128, navy glass panel, light rim, gold inner line (9-slice 40)
+inline constexpr const char* kMenuRow = "ThisGame/Menu/Row";  // 256 x 80, dark glass list row (9-slice 30)
+inline constexpr const char* kMenuRadioOff = "ThisGame/Menu/RadioOff";  // 48 x 48, empty ring
+inline constexpr const char* kMenuRadioOn = "ThisGame/Menu/RadioOn";    // 48 x 48, lit green dot
+inline constexpr const char* kMenuShadeTop =
+    "ThisGame/Menu/ShadeTop";  // 32 x 128, dark at the top fading out downward (stretch it)
+inline constexpr const char* kMenuShadeBottom = "ThisGame/Menu/ShadeBottom";  // 32 x 128, dark at the bottom
+inline constexpr const char* kMenuPlayGlow = "ThisGame/Menu/PlayGlow";        // 256 x 128, soft green halo
+inline constexpr const char* kMenuTag = "ThisGame/Menu/Tag";  // 128 x 40, gold tag (9-slice 16)
+inline constexpr const char* kMenuSelectFrame =
+    "ThisGame/Menu/SelectFrame";  // 128 x 128, glowing gold outline of the selection (9-slice 44)
+// The title of each language, 512 x 256: a traffic light over the game's name in that language;
+// the menu loads them by the folder and the language's name.
+inline constexpr const char* kTitleFolder = "gfx/MainMenu/Title/";
+inline constexpr const char* kTitleEnglish = "gfx/MainMenu/Title/Title_en";
+inline constexpr const char* kTitleChineseTraditional = "gfx/MainMenu/Title/Title_tw";
+inline constexpr const char* kTitleChineseSimplified = "gfx/MainMenu/Title/Title_cn";
+inline constexpr const char* kTitleJapanese = "gfx/MainMenu/Title/Title_jp";
+
 // --- Off-screen markers (world sprites at the screen's edge; the arrow points along +y, the
 // pivot's forward after the ground turn) -----------------------------------------------------
 inline constexpr const char* kMarkerPolice = "ThisGame/Marker/Police";    // 64 x 64, red/blue arrow

@@ -10,9 +10,11 @@
 #include "Assets/Art/GroundPictures.h"
 #include "Assets/Art/HudPictures.h"
 #include "Assets/Art/ItemPictures.h"
+#include "Assets/Art/MenuPictures.h"
 #include "Assets/Art/PromptPictures.h"
 #include "Assets/Art/StageHudPictures.h"
 #include "Assets/Art/TankPictures.h"
+#include "Assets/Art/TitlePictures.h"
 
 void GameArt::registerAll() {
     CarPictures::registerAll();
@@ -25,6 +27,8 @@ void GameArt::registerAll() {
     HudPictures::registerAll();
     StageHudPictures::registerAll();
     PromptPictures::registerAll();
+    MenuPictures::registerAll();
+    TitlePictures::registerAll();
     GameSounds::registerAll();
     BossSounds::registerAll();
     GameMusic::registerAll();

@@ -9,11 +9,13 @@
 #include "Assets/Scenes/Prefabs/ScenePrefabs.h"
 #include "Assets/Scenes/Prefabs/TextPrefabs.h"
 #include "Assets/Scenes/RunStarter.h"
+#include "Assets/Scripts/AView/GUI/TextStyleScript.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneNode.h"
 
 void GameScene::registerContent() {
     GameArt::registerAll();
+    Assets::Scripts::AView::GUI::TextStyleScript::installStyleHook();
     CarPrefab::registerPrefabs();
     FieldPrefabs::registerPrefabs();
     TextPrefabs::registerPrefabs();

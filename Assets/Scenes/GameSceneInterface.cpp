@@ -1,5 +1,5 @@
 // The interface half of the game scene: the canvas, the driving controls, the joystick panel, the
-// in-game display and the stand-in screens.
+// in-game display and the stand-in game-over screen (the menus are in GameSceneMenus.cpp).
 #include <string>
 
 #include "Assets/Art/ArtNames.h"
@@ -9,12 +9,12 @@
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/GameSceneParts.h"
 #include "Assets/Scenes/StandInScreens.h"
+#include "Assets/Scripts/AView/GUI/AutoLanguageScript.h"
 #include "Assets/Scripts/AView/GUI/BlackClearScript.h"
 #include "Assets/Scripts/AView/GUI/GraphicFollowScript.h"
 #include "Assets/Scripts/AView/GUI/StageProgressBarScript.h"
 #include "Assets/Scripts/SteeringWheel.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/InGameGUI.h"
-#include "Assets/Scripts/VeltraBaseProject/GUIScripts/MainMenuGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/PlayerLifeScript.h"
 #include "Assets/Scripts/WheelAdapterScript.h"
 #include "Assets/Scripts/WheelHintFadeOutScript.h"
@@ -78,6 +78,7 @@ void hint(SceneNode* panel, const std::string& name, Vector2 anchor, Vector2 pos
     image(bubble, ArtNames::kHintBubble, 192, 72, 24.0f)->setRaycastTarget(false);
     SceneNode* words_ = rect("Text", bubble, {0.5f, 0.5f}, {22.0f, 0.0f}, {126.0f, 60.0f});
     text(words_, words, 17)->setColor(Color(1.0f, 1.0f, 1.0f));
+    words_->setTag("Language");
     SceneNode* finger = rect("Image", bubble, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f});
     image(finger, ArtNames::kHintTap, 72, 72)->setRaycastTarget(false);
 }
@@ -169,9 +170,10 @@ void buildControls(Built& built) {
     pressable("ImageRight", {1.0f, 0.0f}, {-82.0f, 112.0f}, ArtNames::kArrowRight, false);
 
     SceneNode* hints = stretch("HintPanel", controls);
-    hint(hints, "ImageLeft", {0.0f, 0.0f}, {100.0f, 232.0f}, "HOLD TO\nTURN LEFT");
-    hint(hints, "ImageRight", {1.0f, 0.0f}, {-100.0f, 232.0f}, "HOLD TO\nTURN RIGHT");
+    hint(hints, "ImageLeft", {0.0f, 0.0f}, {100.0f, 232.0f}, "按住左轉");
+    hint(hints, "ImageRight", {1.0f, 0.0f}, {-100.0f, 232.0f}, "按住右轉");
     hints->addComponent<WheelHintFadeOutScript>();
+    controls->addComponent<Assets::Scripts::AView::GUI::AutoLanguageScript>();
     controls->setActive(false);
 }
 
@@ -287,10 +289,12 @@ void buildInGameDisplay(Built& built) {
 
     SceneNode* badge = rect("StageBadge", display, top, {0.0f, -62.0f}, {126.0f, 94.0f});
     plainImage(badge, ArtNames::kHudStagePlate, 128, 80, 28.0f);
-    label(rect("TextStage", badge, middle, {0.0f, 24.0f}, {110.0f, 24.0f}), "STAGE", 16,
-          Color(1.0f, 0.92f, 0.8f));
+    label(rect("TextStage", badge, middle, {0.0f, 24.0f}, {110.0f, 24.0f}), "關卡", 16,
+          Color(1.0f, 0.92f, 0.8f))
+        ->node()
+        .setTag("Language");
     Text* level =
-        label(rect("TextLevel", badge, middle, {0.0f, -9.0f}, {118.0f, 56.0f}), "1-1", 42, Color::white());
+        label(rect("TextLevel", badge, middle, {0.0f, -9.0f}, {118.0f, 62.0f}), "1-1", 42, Color::white());
 
     // The stage progress under the panel, hidden with the progress text in the boss phase.
     SceneNode* progress = backdrop("StageProgress", display, top, {0.0f, -134.0f}, {236.0f, 26.0f},
@@ -326,7 +330,8 @@ void buildInGameDisplay(Built& built) {
         backdrop("ClearRibbon", display, middle, {0.0f, 238.0f}, {508.0f, 98.0f}, Ref<Graphic>(), 0.55f);
     ribbon(clearRibbon, ArtNames::kHudBannerClear);
     Text* clear =
-        label(rect("TextClear", display, middle, {0.0f, 238.0f}, {400.0f, 80.0f}), "STAGE CLEAR!", 44, kGold);
+        label(rect("TextClear", display, middle, {0.0f, 238.0f}, {400.0f, 80.0f}), "過關！", 44, kGold);
+    clear->node().setTag("Language");
     clear->setEnabled(false);
     clearRibbon->getComponent<Assets::Scripts::AView::GUI::GraphicFollowScript>()->P_Target = clear;
 
@@ -340,6 +345,7 @@ void buildInGameDisplay(Built& built) {
     veil->setRaycastTarget(false);
     black->addComponent<BlackClearScript>();
 
+    display->addComponent<Assets::Scripts::AView::GUI::AutoLanguageScript>();
     auto* gui = display->addComponent<InGameGUI>();
     gui->scoreText = score;
     gui->specialPointsText = special;
@@ -350,33 +356,27 @@ void buildInGameDisplay(Built& built) {
 }
 
 void buildScreens(Built& built) {
-    SceneNode* menu = stretch("MainMenuGUI", built.canvas);
-    built.mainMenu = menu;
-    Text* title =
-        text(rect("TextTitle", menu, {0.5f, 1.0f}, {0.0f, -230.0f}, {500.0f, 200.0f}), "RED LIGHT\nRUN", 76);
-    title->setColor(Color(1.0f, 0.9f, 0.3f));
-    Button* play = button(menu, "ButtonPlay", "PLAY", {0.5f, 0.0f}, {0.0f, 330.0f}, {260.0f, 96.0f});
-    Button* boss = button(menu, "ButtonBoss", "BOSS FIGHT", {0.5f, 0.0f}, {0.0f, 210.0f}, {300.0f, 84.0f});
-    menu->addComponent<MainMenuGUI>();
-    auto* standIn = menu->addComponent<StandInMainMenuScript>();
-    standIn->mButtonPlay = play;
-    standIn->mButtonBoss = boss;
+    buildMainMenu(built);
+    buildLanguageScreen(built);
 
     SceneNode* over = stretch("GameOverGUI", built.canvas);
     built.gameOver = over;
     auto* veil = over->addComponent<Image>();
     veil->setColor(Color(0.02f, 0.03f, 0.06f, 0.6f));
     Text* heading =
-        text(rect("TextTitle", over, {0.5f, 0.5f}, {0.0f, 210.0f}, {500.0f, 100.0f}), "GAME OVER", 64);
+        text(rect("TextTitle", over, {0.5f, 0.5f}, {0.0f, 210.0f}, {500.0f, 100.0f}), "遊戲結束", 64);
+    heading->node().setTag("Language");
     heading->setColor(Color(1.0f, 0.35f, 0.3f));
     Text* scoreLine = text(rect("TextScore", over, {0.5f, 0.5f}, {0.0f, 90.0f}, {480.0f, 70.0f}), "", 40);
     Text* bestLine = text(rect("TextBest", over, {0.5f, 0.5f}, {0.0f, 30.0f}, {480.0f, 56.0f}), "", 30);
     bestLine->setColor(Color(1.0f, 0.86f, 0.3f));
-    Button* again = button(over, "ButtonPlay", "PLAY AGAIN", {0.5f, 0.5f}, {0.0f, -110.0f}, {300.0f, 96.0f});
+    Button* again = button(over, "ButtonPlay", "再玩一次", {0.5f, 0.5f}, {0.0f, -110.0f}, {300.0f, 96.0f});
+    again->node().findChild("Text")->setTag("Language");
     auto* screen = over->addComponent<StandInGameOverScript>();
     screen->mTextScore = scoreLine;
     screen->mTextBest = bestLine;
     screen->mButtonPlay = again;
+    over->addComponent<Assets::Scripts::AView::GUI::AutoLanguageScript>();
     over->setActive(false);
 }
 

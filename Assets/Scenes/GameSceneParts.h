@@ -22,6 +22,7 @@ struct Built {
     engine::SceneNode* inGame = nullptr;
     engine::SceneNode* gameOver = nullptr;
     engine::SceneNode* mainMenu = nullptr;
+    engine::SceneNode* language = nullptr;
 };
 
 void buildCameras(Built& built);
@@ -33,6 +34,8 @@ void buildControls(Built& built);
 void buildJoystick(Built& built);
 void buildInGameDisplay(Built& built);
 void buildScreens(Built& built);
+void buildMainMenu(Built& built);
+void buildLanguageScreen(Built& built);
 void buildMarkers(const Built& built);
 void buildShop();
 // The interface language and the rate, like and share prompts.

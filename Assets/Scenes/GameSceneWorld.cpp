@@ -202,6 +202,7 @@ void buildManagers(Built& built) {
     screens->inGameGUI = built.inGame;
     screens->gameOverGUI = built.gameOver;
     screens->mainMenuGUI = built.mainMenu;
+    screens->LanguageGUI = built.language;
 }
 
 void buildSpawners() {

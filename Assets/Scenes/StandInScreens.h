@@ -9,29 +9,8 @@ class Button;
 class Text;
 }  // namespace engine
 
-// Plain screens that stand in for the main menu and the game-over screen until those screens are
-// built: a play button that continues at the stored stage and a button for the boss fight of the
-// highest stage cleared (both through the main menu's MainMenuGUI on the same object), and the
-// run's score with a button to play again.
-
-class StandInMainMenuScript : public engine::Behaviour {
-    ENGINE_CLONEABLE(StandInMainMenuScript)
-public:
-    StandInMainMenuScript() = default;
-    StandInMainMenuScript(const StandInMainMenuScript&) = default;
-
-    engine::Ref<engine::Button> mButtonPlay;
-    // Shown once a stage has been cleared.
-    engine::Ref<engine::Button> mButtonBoss;
-    // A run at the stored stage to continue at.
-    void onClickButton_Play();
-    // The boss fight of the highest stage cleared.
-    void onClickButton_Boss();
-
-protected:
-    void onStart() override;
-    void onUpdate() override;
-};
+// A plain screen that stands in for the game-over screen until that screen is built: the run's
+// score and the best score, with a button that plays again at the stored stage.
 
 class StandInGameOverScript : public engine::Behaviour {
     ENGINE_CLONEABLE(StandInGameOverScript)

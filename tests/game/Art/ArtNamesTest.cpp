@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "ArtTable.h"
 #include "Assets/Art/GameArt.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Runtime.h"
 #include "engine/picture/Picture.h"
 #include "engine/picture/Pictures.h"
 #include "engine/sdl/audio/AudioClips.h"
@@ -22,7 +24,15 @@ namespace {
 
 class GameArtTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { GameArt::registerAll(); }
+    static void SetUpTestSuite() {
+        GameArt::registerAll();
+        engine::RuntimeOptions options;
+        options.logToConsole = false;
+        sRuntime = std::make_unique<engine::Runtime>(options);
+    }
+    static void TearDownTestSuite() { sRuntime.reset(); }
+
+    static inline std::unique_ptr<engine::Runtime> sRuntime;
 };
 
 TEST_F(GameArtTest, EveryPictureHasItsSizeAndIsDrawn) {

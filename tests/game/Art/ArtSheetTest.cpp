@@ -9,6 +9,7 @@
 #include "Assets/Art/GameArt.h"
 #include "PngWriter.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Runtime.h"
 #include "engine/picture/Canvas2D.h"
 #include "engine/picture/Picture.h"
 #include "engine/picture/Pictures.h"
@@ -18,6 +19,9 @@
 //   ART_SHEET=/tmp/art-sheet.png build/<dir>/tests/game_art_tests --gtest_filter=ArtSheet.*
 TEST(ArtSheet, LaysOutEveryPicture) {
     GameArt::registerAll();
+    engine::RuntimeOptions options;
+    options.logToConsole = false;
+    const engine::Runtime runtime(options);
     const int sheetWidth = 1600;
     const int gap = 12;
     // Place cells in rows.

@@ -15,7 +15,8 @@ struct SoundCase {
     float seconds;
 };
 
-// Every picture of ArtNames.h with the size its comment states.
+// Every picture of ArtNames.h with the size its comment states. The titles draw their words with the
+// runtime's fonts: make the pictures while a runtime lives.
 inline const std::vector<PictureCase>& pictureCases() {
     using namespace ArtNames;
     static const std::vector<PictureCase> cases = {
@@ -100,6 +101,34 @@ inline const std::vector<PictureCase>& pictureCases() {
         {kPromptButtonPlain, 192, 80},
         {kLikeButton, 192, 80},
         {kLikeThumb, 64, 64},
+        {kMenuButtonPlay, 256, 104},
+        {kMenuButtonBlue, 192, 80},
+        {kMenuButtonRed, 192, 80},
+        {kMenuIconPlay, 64, 64},
+        {kMenuIconRestart, 64, 64},
+        {kMenuIconBoss, 64, 64},
+        {kMenuRoundShop, 96, 96},
+        {kMenuRoundSoundOn, 96, 96},
+        {kMenuRoundSoundOff, 96, 96},
+        {kMenuRoundLanguage, 96, 96},
+        {kMenuRoundRate, 96, 96},
+        {kMenuRoundRank, 96, 96},
+        {kMenuRoundQuit, 96, 96},
+        {kMenuTrophy, 64, 64},
+        {kMenuGlobe, 64, 64},
+        {kMenuPanel, 128, 128},
+        {kMenuRow, 256, 80},
+        {kMenuRadioOff, 48, 48},
+        {kMenuRadioOn, 48, 48},
+        {kMenuShadeTop, 32, 128},
+        {kMenuShadeBottom, 32, 128},
+        {kMenuPlayGlow, 256, 128},
+        {kMenuTag, 128, 40},
+        {kMenuSelectFrame, 128, 128},
+        {kTitleEnglish, 512, 256},
+        {kTitleChineseTraditional, 512, 256},
+        {kTitleChineseSimplified, 512, 256},
+        {kTitleJapanese, 512, 256},
     };
     return cases;
 }

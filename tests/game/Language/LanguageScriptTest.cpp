@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Assets/Scenes/GameScene.h"
+#include "Assets/Scripts/AView/Pref/PreferencesGameOptions.h"
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
 #include "Assets/Scripts/CUtility/Mml/CMml2HashReader.h"
 #include "engine/core/LogType.h"
@@ -198,6 +199,10 @@ TEST(LanguageSceneTest, TheFirstLanguageComponentOutlivesSceneLoadsAndItsCopiesG
     runtime.step(2);
     S_LanguageScript* first = S_LanguageScript::getInstance();
     ASSERT_NE(first, nullptr);
+    // The menu of each scene loads the stored language.
+    const auto& stored = Assets::Scripts::AView::Data::SingletonData::getInstance()->PPreferencesGameOptions;
+    stored->PEnumLanguage = EnumLanguage::Japanese;
+    stored->saveOneFieldToPreferences("PEnumLanguage");
     first->loadFromResources(EnumLanguage::Japanese);
 
     engine::SceneManager::reloadActiveScene();

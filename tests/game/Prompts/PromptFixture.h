@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Assets/Scenes/GameScene.h"
+#include "Assets/Scripts/AView/Pref/PreferencesGameOptions.h"
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
 #include "Assets/Scripts/AView/S_LanguageScript.h"
 #include "Assets/Scripts/UUtility/Extend_Kinetra/PanelToastScript.h"
@@ -114,7 +115,13 @@ protected:
         return node != nullptr ? node->getComponent<engine::Button>() : nullptr;
     }
 
+    // The language chosen and stored, as the language screen does; the menu of a reloaded scene
+    // loads it again.
     static void useLanguage(Assets::Scripts::AView::Pref::EnumLanguage pLanguage) {
+        const auto& options =
+            Assets::Scripts::AView::Data::SingletonData::getInstance()->PPreferencesGameOptions;
+        options->PEnumLanguage = pLanguage;
+        options->saveOneFieldToPreferences("PEnumLanguage");
         Assets::Scripts::AView::S_LanguageScript::getInstance()->loadFromResources(pLanguage);
     }
     // The text the toast shows after the next frame; empty when no toast is showing.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Assets/GameEngine/Plane.h"
@@ -14,6 +16,8 @@
 #include "Assets/Scenes/StandInScreens.h"
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
+#include "Assets/Scripts/UUtility/Util/UGetChildUtil.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/MainMenuGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -24,16 +28,21 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/math/Quaternion.h"
+#include "engine/platform/ApplicationServices.h"
+#include "engine/platform/Environment.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TempFolder.h"
 
-// The real game scene on a headless runtime (frames of 1/60 s) over a data folder of its own; a
-// run is started by clicking the menu's play button through the event system.
+// The real game scene on a headless runtime (frames of 1/60 s) over a data folder of its own, opened
+// once the menu's buttons have popped in; a run is started by clicking the menu's play button
+// through the event system.
 class RunFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
+    // Long enough for every button of the menu to pop in (a whole number of physics steps).
+    static constexpr double kMenuEntrySeconds = 1.5;
 
     RunFixture() { open(); }
 
@@ -47,20 +56,35 @@ protected:
         // The preference holder lives for the process: a new data folder starts without it.
         Assets::Scripts::AView::Data::SingletonData::resetInstance();
         runtime = std::make_unique<engine::Runtime>(options);
-        engine::Screen::setResolution(540, 960);
+        if (systemLocale) {
+            engine::ApplicationOptions services;
+            services.dataFolder = data.path();
+            services.environment = engine::Environment::fromMap({{"LANG", *systemLocale}});
+            runtime->emplaceService<engine::ApplicationServices>(std::move(services));
+        }
+        engine::Screen::setResolution(screenWidth, screenHeight);
         input = engine::Input::script();
         GameScene::registerContent();
         GameScene::loadScene();
         runtime->step(2);
+        seconds(kMenuEntrySeconds);
     }
     // Ends this runtime; open() starts a new one on the same data folder.
     void close() { runtime.reset(); }
+    // Ends this runtime and empties the data folder: the next open() is a first launch.
+    void freshInstall() {
+        close();
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path(), ignored)) {
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
 
     static int frames(double seconds) { return static_cast<int>(seconds / kFrame + 0.5); }
     void seconds(double s) { runtime->step(frames(s)); }
 
-    // A click at the centre of the button, as a player's finger.
-    void press(const engine::Button* button) {
+    // A click at the centre of the control (a button, a toggle), as a player's finger.
+    void press(const engine::Component* button) {
         ASSERT_NE(button, nullptr);
         const auto* rect = button->getComponent<engine::RectTransform>();
         const std::array<engine::Vector3, 4> c = rect->getWorldCorners();
@@ -71,10 +95,16 @@ protected:
         input->pointerUp(x, y);
         runtime->step();
     }
+    static MainMenuGUI* menu() { return MainMenuGUI::instance.get(); }
+    // A button of the main menu by its object's name; null when the menu or the button is missing.
+    static engine::Button* menuButton(std::string_view pName) {
+        return menu() != nullptr
+                   ? Assets::Scripts::UUtility::Util::UGetChildUtil::getChildComponent<engine::Button>(
+                         &menu()->node(), pName)
+                   : nullptr;
+    }
     void startRun() {
-        auto menus = engine::SceneNode::findObjectsOfType<StandInMainMenuScript>();
-        ASSERT_EQ(menus.size(), 1u);
-        press(menus.front()->mButtonPlay.get());
+        press(menuButton("StartButton"));
         ASSERT_NE(VeltraGameManager::instance.get(), nullptr);
         ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::game);
     }
@@ -110,6 +140,10 @@ protected:
     }
 
     TempFolder data;
+    // The locale the device reports to the next open() (LANG); none: the process's own.
+    std::optional<std::string> systemLocale;
+    int screenWidth = 540;
+    int screenHeight = 960;
     std::unique_ptr<engine::Runtime> runtime;
     engine::InputState* input = nullptr;
 };

@@ -121,7 +121,7 @@ TEST_F(StageFixture, PoliceMarkersSitOnTheScreenEdgeAndPointAtTheirCars) {
 }
 
 TEST_F(StageFixture, InABossFightTheTankHasItsMarkerOnTheScreenEdge) {
-    relaunchWith(1, 2);
+    relaunchWith(3, 2);
     startBossFight();
     drive(2.2);  // the tank takes its target
     FollowIcons* icons = FollowIcons::instance.get();

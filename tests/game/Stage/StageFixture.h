@@ -15,7 +15,7 @@
 #include "tests/game/Run/RunFixture.h"
 
 // The real scene for the stage flow: progress stored before the runtime opens, runs started by the
-// stand-in menu's buttons, and long drives on which the car stays shielded by picking up shield
+// menu's buttons, and long drives on which the car stays shielded by picking up shield
 // bonuses laid in its path.
 class StageFixture : public RunFixture {
 protected:
@@ -47,14 +47,11 @@ protected:
                 records().PPreferencesUser->ClearBigLevel, records().PPreferencesUser->IsClearAllLevel};
     }
 
-    StandInMainMenuScript* menu() const {
-        auto menus = engine::SceneNode::findObjectsOfType<StandInMainMenuScript>();
-        return menus.size() == 1 ? menus.front() : nullptr;
-    }
     void startBossFight() {
-        ASSERT_NE(menu(), nullptr);
-        ASSERT_TRUE(menu()->mButtonBoss->node().activeInHierarchy()) << "no stage cleared";
-        press(menu()->mButtonBoss.get());
+        engine::Button* boss = menuButton("BossButton");
+        ASSERT_NE(boss, nullptr);
+        ASSERT_TRUE(boss->node().activeInHierarchy()) << "no stage cleared";
+        press(boss);
         ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::bossmode);
     }
 

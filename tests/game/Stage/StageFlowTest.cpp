@@ -239,7 +239,7 @@ TEST_F(StageFixture, TheGoalAndTheCountdownFollowTheStage) {
     for (const Case& c : {Case{2, "defeat the Boss", nullptr}, Case{5, "survive 70 seconds", "70"},
                           Case{7, "survive 90 seconds", "90"}}) {
         SCOPED_TRACE(c.stage);
-        relaunchWith(1, c.stage);
+        relaunchWith(c.stage + 1, c.stage);
         startBossFight();
         runtime->step();
         EXPECT_EQ(level(), std::to_string(c.stage) + "-4");

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Assets/Scripts/AView/GUI/TextStyleScript.h"
+#include "MenuFixture.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/text/TextStyle.h"
+#include "engine/sdl/ui/InterfaceTextDrawer.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+struct Language {
+    const char* locale;
+    const char* name;  // in the pictures' file names
+};
+const Language kLanguages[] = {
+    {"en_US.UTF-8", "en"}, {"zh_TW.UTF-8", "tw"}, {"zh_CN.UTF-8", "cn"}, {"ja_JP.UTF-8", "jp"}};
+
+// Every screen of the menus and of a run, laid out as drawn: each text measured in its face and
+// size against its rectangle.
+class TextFitTest : public MenuFixture {
+protected:
+    // The longest values the screens show.
+    void launchWithLongestValues(const char* pLocale) {
+        launch(pLocale);
+        storeStages(8, 7);
+        records().PPreferencesUser->HighScore = 99999999;
+        records().PPreferencesUser->saveOneFieldToPreferences("HighScore");
+        engine::StoredSettings::setInt("NUMBEROFGAMES", 99999);
+        relaunch();
+    }
+    // Every text below the screen with something to show fits its rectangle.
+    void expectTextsFit(const engine::SceneNode* pScreen) {
+        ASSERT_NE(pScreen, nullptr);
+        const auto* canvas = pScreen->getComponentInParent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        const float pixelsPerUnit = canvas->scaleFactor();
+        int measured = 0;
+        for (const engine::Text* text : pScreen->getComponentsInChildren<engine::Text>(true)) {
+            if (text->text().empty()) {
+                continue;
+            }
+            engine::TextStyle style;
+            Assets::Scripts::AView::GUI::TextStyleScript::applyTo(*text, style);
+            const engine::Rect box = text->getComponent<engine::RectTransform>()->rect();
+            const engine::InterfaceTextDrawer::Laid& laid =
+                mDrawer.layout(*text, style, box.width, box.height, pixelsPerUnit);
+            EXPECT_LE(laid.layout.width, laid.width + 0.5f) << text->node().name() << ": " << text->text();
+            EXPECT_LE(laid.layout.height, laid.height + 0.5f) << text->node().name() << ": " << text->text();
+            ++measured;
+        }
+        EXPECT_GT(measured, 0);
+    }
+
+    engine::InterfaceTextDrawer mDrawer{nullptr};
+};
+
+TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageOnBothPhoneScreens) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        for (const Language& language : kLanguages) {
+            SCOPED_TRACE(std::string(language.locale) + " " + std::to_string(width) + "x" +
+                         std::to_string(height));
+            screenWidth = width;
+            screenHeight = height;
+            launchWithLongestValues(language.locale);
+            expectTextsFit(&menu()->node());
+            openLanguageScreen();
+            expectTextsFit(languageScreen());
+            press(languageReturn());
+            seconds(kMenuEntrySeconds);
+            playUntilGameOver();
+            expectTextsFit(GUIManager::instance->inGameGUI.get());
+            expectTextsFit(engine::SceneNode::find("Canvas")->findChild("GameWheelControl"));
+            expectTextsFit(GUIManager::instance->gameOverGUI.get());
+        }
+    }
+}
+
+// The main menu and the language screen in each language, written where RLR_MENU_SCREENSHOTS
+// names (docs/menu-en.png, docs/language-en.png, ...):
+//   RLR_MENU_SCREENSHOTS=docs build/default/tests/game_menu_tests --gtest_filter='*Screenshots*'
+TEST_F(TextFitTest, ScreenshotsOfTheMenuAndTheLanguageScreen) {
+    const char* folder = std::getenv("RLR_MENU_SCREENSHOTS");
+    if (folder == nullptr) {
+        GTEST_SKIP() << "set RLR_MENU_SCREENSHOTS to a folder to write the pictures";
+    }
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.locale);
+        launch(language.locale);
+        storeStages(3, 2);
+        records().PPreferencesUser->HighScore = 12840;
+        records().PPreferencesUser->saveOneFieldToPreferences("HighScore");
+        engine::StoredSettings::setInt("NUMBEROFGAMES", 27);
+        relaunch();
+        const std::filesystem::path dir(folder);
+        EXPECT_TRUE(
+            engine::renderSceneToPng(dir / ("menu-" + std::string(language.name) + ".png"), 540, 960));
+        openLanguageScreen();
+        EXPECT_TRUE(
+            engine::renderSceneToPng(dir / ("language-" + std::string(language.name) + ".png"), 540, 960));
+    }
+}
+
+}  // namespace
