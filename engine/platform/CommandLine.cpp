@@ -1,24 +1,43 @@
 #include "engine/platform/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdio>
+#include <set>
 #include <string_view>
 
 namespace engine {
 
 namespace {
 
-// An argument as it may appear in an error line: control bytes replaced, long ones cut.
-std::string shown(std::string_view pText) {
-    constexpr std::size_t kMax = 80;
-    std::string out = "\"";
-    for (const char c : pText.substr(0, kMax)) {
-        const auto byte = static_cast<unsigned char>(c);
-        out += byte < 0x20 || byte == 0x7f ? '?' : c;
-    }
-    return out + (pText.size() > kMax ? "...\"" : "\"");
+// Every option: its name and whether it takes a value. A new option is one line here and one
+// branch in CommandLine::apply.
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr std::array kOptions = {
+    OptionSpec{"--data-dir", true},    OptionSpec{"--seed", true},      OptionSpec{"--frames", true},
+    OptionSpec{"--screenshot", true},  OptionSpec{"--size", true},      OptionSpec{"--play", false},
+    OptionSpec{"--fullscreen", false}, OptionSpec{"--headless", false}, OptionSpec{"--demo", false},
+};
+
+// Options that contradict each other.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kConflicts = {{
+    {"--demo", "--play"},
+    {"--headless", "--fullscreen"},
+    {"--fullscreen", "--size"},
+}};
+
+const OptionSpec* findOption(std::string_view pName) {
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                    [&](const OptionSpec& pSpec) { return pSpec.name == pName; });
+    return found == kOptions.end() ? nullptr : &*found;
 }
 
-std::optional<std::uint64_t> parseSeed(std::string_view pText) {
+std::optional<std::uint64_t> parseNumber(std::string_view pText) {
     std::uint64_t value = 0;
     const char* end = pText.data() + pText.size();
     const auto [stop, error] = std::from_chars(pText.data(), end, value, 10);
@@ -28,7 +47,95 @@ std::optional<std::uint64_t> parseSeed(std::string_view pText) {
     return value;
 }
 
+std::optional<std::pair<int, int>> parseSize(std::string_view pText) {
+    const std::size_t x = pText.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::uint64_t> w = parseNumber(pText.substr(0, x));
+    const std::optional<std::uint64_t> h = parseNumber(pText.substr(x + 1));
+    auto fits = [](const std::optional<std::uint64_t>& v) { return v && *v >= 64 && *v <= 8192; };
+    if (!fits(w) || !fits(h)) {
+        return std::nullopt;
+    }
+    return std::pair<int, int>(static_cast<int>(*w), static_cast<int>(*h));
+}
+
+// The length of the well-formed UTF-8 sequence at the start of pText (shortest form, no
+// surrogates, at most U+10FFFF) and its code point; 0 when it is not one.
+std::size_t utf8Sequence(std::string_view pText, char32_t& pCode) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(pText[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        code = lead & 0x1f;
+        least = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        code = lead & 0x0f;
+        least = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        code = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (pText.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (byte(i) & 0x3f);
+    }
+    if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
+        return 0;
+    }
+    pCode = code;
+    return length;
+}
+
+// Code points that would move or hide text on a terminal: C1 controls, the line and paragraph
+// separators, and the bidirectional embeddings, overrides and isolates.
+bool isHiddenControl(char32_t pCode) {
+    return (pCode >= 0x80 && pCode <= 0x9f) || pCode == 0x2028 || pCode == 0x2029 ||
+           (pCode >= 0x202a && pCode <= 0x202e) || (pCode >= 0x2066 && pCode <= 0x2069) || pCode == 0xfeff;
+}
+
 }  // namespace
+
+std::string CommandLine::shown(std::string_view pText) {
+    constexpr std::size_t kMax = 80;
+    std::string out = "\"";
+    std::size_t i = 0;
+    while (i < pText.size() && i < kMax) {
+        const auto byte = static_cast<unsigned char>(pText[i]);
+        char32_t code = 0;
+        const std::size_t length = byte >= 0x80 ? utf8Sequence(pText.substr(i), code) : 0;
+        char escape[16];
+        if (byte == '\\' || byte == '"') {
+            out += '\\';
+            out += static_cast<char>(byte);
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            out += static_cast<char>(byte);
+        } else if (length > 0 && !isHiddenControl(code)) {
+            out.append(pText.substr(i, length));
+        } else if (length > 0) {
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(code));
+            out += escape;
+        } else {
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
+            out += escape;
+        }
+        i += std::max<std::size_t>(length, 1);
+    }
+    return out + (i < pText.size() ? "...\"" : "\"");
+}
 
 const char* CommandLine::usage() {
     return "usage: redlightrun [--data-dir DIR] [--seed N] [--play] [--fullscreen] [--headless] [--demo] "
@@ -38,24 +145,6 @@ const char* CommandLine::usage() {
 void CommandLine::error(const std::string& pMessage) {
     mErrors.push_back(pMessage);
 }
-
-namespace {
-
-std::optional<std::pair<int, int>> parseSize(std::string_view text) {
-    const std::size_t x = text.find('x');
-    if (x == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::optional<std::uint64_t> w = parseSeed(text.substr(0, x));
-    const std::optional<std::uint64_t> h = parseSeed(text.substr(x + 1));
-    auto fits = [](const std::optional<std::uint64_t>& v) { return v && *v >= 64 && *v <= 8192; };
-    if (!fits(w) || !fits(h)) {
-        return std::nullopt;
-    }
-    return std::pair<int, int>(static_cast<int>(*w), static_cast<int>(*h));
-}
-
-}  // namespace
 
 CommandLine CommandLine::parse(int pArgc, const char* const* pArgv) {
     std::vector<std::string> arguments;
@@ -67,76 +156,89 @@ CommandLine CommandLine::parse(int pArgc, const char* const* pArgv) {
     return parse(arguments);
 }
 
+void CommandLine::apply(std::string_view pName, std::string_view pValue) {
+    if (pName == "--data-dir") {
+        if (pValue.empty() || pValue.find('\0') != std::string_view::npos) {
+            error("--data-dir needs a folder name, got " + shown(pValue));
+        } else {
+            mDataDir = std::filesystem::path(std::string(pValue));
+        }
+    } else if (pName == "--seed") {
+        if (const std::optional<std::uint64_t> seed = parseNumber(pValue)) {
+            mSeed = seed;
+        } else {
+            error("--seed needs a whole number from 0 to 18446744073709551615, got " + shown(pValue));
+        }
+    } else if (pName == "--frames") {
+        const std::optional<std::uint64_t> frames = parseNumber(pValue);
+        if (frames && *frames >= 1 && *frames <= 1000000) {
+            mFrames = static_cast<int>(*frames);
+        } else {
+            error("--frames needs a whole number from 1 to 1000000, got " + shown(pValue));
+        }
+    } else if (pName == "--screenshot") {
+        if (pValue.empty() || pValue.find('\0') != std::string_view::npos) {
+            error("--screenshot needs a file name, got " + shown(pValue));
+        } else {
+            mScreenshot = std::filesystem::path(std::string(pValue));
+        }
+    } else if (pName == "--size") {
+        if (const std::optional<std::pair<int, int>> size = parseSize(pValue)) {
+            mSize = size;
+        } else {
+            error("--size needs WIDTHxHEIGHT, each from 64 to 8192, got " + shown(pValue));
+        }
+    } else if (pName == "--play") {
+        mIsPlay = true;
+    } else if (pName == "--fullscreen") {
+        mIsFullscreen = true;
+    } else if (pName == "--headless") {
+        mIsHeadless = true;
+    } else if (pName == "--demo") {
+        mIsDemo = true;
+    }
+}
+
 CommandLine CommandLine::parse(const std::vector<std::string>& pArguments) {
     CommandLine line;
+    std::set<std::string_view> given;
     for (std::size_t i = 0; i < pArguments.size(); ++i) {
         const std::string_view argument = pArguments[i];
-        const std::size_t equals = argument.find('=');
         const bool isOption = argument.starts_with("--");
-        const std::string_view name = isOption ? argument.substr(0, equals) : argument;
+        const std::size_t equals = isOption ? argument.find('=') : std::string_view::npos;
+        const std::string_view name = argument.substr(0, equals);
+        const OptionSpec* spec = isOption ? findOption(name) : nullptr;
+        if (spec == nullptr) {
+            line.error(argument.starts_with("-") ? "unknown option " + shown(name)
+                                                 : "unexpected argument " + shown(argument));
+            continue;
+        }
         std::optional<std::string_view> value;
-        if (isOption && equals != std::string_view::npos) {
+        if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         }
-        const bool takesValue = name == "--data-dir" || name == "--seed" || name == "--frames" ||
-                                name == "--screenshot" || name == "--size";
-        if (takesValue && !value) {
+        if (spec->takesValue && !value) {
             // The next argument, unless it is another option.
             if (i + 1 < pArguments.size() && !pArguments[i + 1].starts_with("--")) {
                 value = pArguments[++i];
             } else {
-                line.error(std::string(name) + " needs a value");
+                line.error(std::string(spec->name) + " needs a value");
                 continue;
             }
         }
-        if (name == "--data-dir") {
-            if (value->empty() || value->find('\0') != std::string_view::npos) {
-                line.error("--data-dir needs a folder name, got " + shown(*value));
-            } else {
-                line.mDataDir = std::filesystem::path(std::string(*value));
-            }
-        } else if (name == "--seed") {
-            if (const std::optional<std::uint64_t> seed = parseSeed(*value)) {
-                line.mSeed = seed;
-            } else {
-                line.error("--seed needs a whole number from 0 to 18446744073709551615, got " +
-                           shown(*value));
-            }
-        } else if (name == "--frames") {
-            const std::optional<std::uint64_t> frames = parseSeed(*value);
-            if (frames && *frames >= 1 && *frames <= 1000000) {
-                line.mFrames = static_cast<int>(*frames);
-            } else {
-                line.error("--frames needs a whole number from 1 to 1000000, got " + shown(*value));
-            }
-        } else if (name == "--screenshot") {
-            if (value->empty() || value->find('\0') != std::string_view::npos) {
-                line.error("--screenshot needs a file name, got " + shown(*value));
-            } else {
-                line.mScreenshot = std::filesystem::path(std::string(*value));
-            }
-        } else if (name == "--size") {
-            if (const std::optional<std::pair<int, int>> size = parseSize(*value)) {
-                line.mSize = size;
-            } else {
-                line.error("--size needs WIDTHxHEIGHT, each from 64 to 8192, got " + shown(*value));
-            }
-        } else if (name == "--play" || name == "--fullscreen" || name == "--headless" || name == "--demo") {
-            if (value) {
-                line.error(std::string(name) + " takes no value, got " + shown(argument));
-            } else if (name == "--play") {
-                line.mIsPlay = true;
-            } else if (name == "--fullscreen") {
-                line.mIsFullscreen = true;
-            } else if (name == "--headless") {
-                line.mIsHeadless = true;
-            } else {
-                line.mIsDemo = true;
-            }
-        } else if (isOption || argument.starts_with("-")) {
-            line.error("unknown option " + shown(name));
-        } else {
-            line.error("unexpected argument " + shown(argument));
+        if (!spec->takesValue && value) {
+            line.error(std::string(spec->name) + " takes no value, got " + shown(argument));
+            continue;
+        }
+        if (!given.insert(spec->name).second) {
+            line.error(std::string(spec->name) + " is given more than once");
+            continue;
+        }
+        line.apply(spec->name, value.value_or(std::string_view()));
+    }
+    for (const auto& [first, second] : kConflicts) {
+        if (given.count(first) != 0 && given.count(second) != 0) {
+            line.error(std::string(first) + " and " + std::string(second) + " cannot be used together");
         }
     }
     return line;

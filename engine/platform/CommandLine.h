@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,10 @@ namespace engine {
 //   --frames N       run N frames (1 to 1000000), then quit
 //   --screenshot FILE  write the last frame as a PNG (after --frames frames, 1 by default)
 //   --size WxH       the window's (or the headless screen's) size in pixels, 64 to 8192 each
-// Unknown options, stray arguments and bad values each give one error line in errors(); the options
-// that were understood are kept.
+// Unknown options, stray arguments, bad values, an option given more than once and options that
+// contradict each other (--demo with --play, --headless with --fullscreen, --fullscreen with --size)
+// each give one error line in errors(); the options that were understood are kept. Arguments are
+// quoted in those lines with shown().
 class CommandLine {
 public:
     // pArgv[0] is the program's name.
@@ -43,8 +46,14 @@ public:
     const std::vector<std::string>& errors() const { return mErrors; }
     static const char* usage();
 
+    // pText quoted for a message on a terminal: printable ASCII and well-formed UTF-8 as they are;
+    // backslash and quote, control characters, invalid UTF-8 bytes (\xNN) and the code points that
+    // move or hide text (\uNNNN) escaped; at most 80 bytes.
+    static std::string shown(std::string_view pText);
+
 private:
     void error(const std::string& pMessage);
+    void apply(std::string_view pName, std::string_view pValue);
 
     std::optional<std::filesystem::path> mDataDir;
     std::optional<std::uint64_t> mSeed;

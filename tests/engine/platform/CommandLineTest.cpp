@@ -51,7 +51,7 @@ TEST(CommandLineTest, BadInputGivesOneErrorLineEach) {
         {{"--play=yes"}, "--play takes no value, got \"--play=yes\""},
         {{"--fly"}, "unknown option \"--fly\""},
         {{"-x"}, "unknown option \"-x\""},
-        {{"--bad\x1b[2J"}, "unknown option \"--bad?[2J\""},
+        {{"--bad\x1b[2J"}, "unknown option \"--bad\\x1B[2J\""},
         {{"stray"}, "unexpected argument \"stray\""},
         {{"--size", "1080"}, "--size needs WIDTHxHEIGHT, each from 64 to 8192, got \"1080\""},
         {{"--size=10x9000"}, "--size needs WIDTHxHEIGHT, each from 64 to 8192, got \"10x9000\""},
@@ -68,6 +68,49 @@ TEST(CommandLineTest, BadInputGivesOneErrorLineEach) {
     EXPECT_TRUE(mixed.isPlay());
     EXPECT_EQ(mixed.seed(), 7u);
     EXPECT_FALSE(mixed.dataDir());
+}
+
+TEST(CommandLineTest, RefusesRepeatedAndContradictingOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--seed", "1", "--seed", "1"}, "--seed is given more than once"},
+        {{"--play", "--play"}, "--play is given more than once"},
+        {{"--data-dir=a", "--data-dir", "b"}, "--data-dir is given more than once"},
+        {{"--demo", "--play"}, "--demo and --play cannot be used together"},
+        {{"--fullscreen", "--headless"}, "--headless and --fullscreen cannot be used together"},
+        {{"--fullscreen", "--size", "640x480"}, "--fullscreen and --size cannot be used together"},
+    };
+    for (const Case& item : cases) {
+        const CommandLine line = CommandLine::parse(item.args);
+        ASSERT_EQ(line.errors().size(), 1u) << item.error;
+        EXPECT_EQ(line.errors()[0], item.error);
+    }
+    EXPECT_TRUE(CommandLine::parse({"--headless", "--size", "640x480", "--demo", "--seed", "3"}).ok());
+}
+
+// What reaches the terminal: printable text and well-formed UTF-8 as they are, everything that
+// could change the terminal or hide text escaped.
+TEST(CommandLineTest, ShowsArgumentsEscaped) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plain --x=1", "\"plain --x=1\""},
+        {"caf\xc3\xa9 \xe6\xbc\xa2", "\"caf\xc3\xa9 \xe6\xbc\xa2\""},
+        {"a\nb\tc\x7f", "\"a\\x0Ab\\x09c\\x7F\""},
+        {"\xff\xc3(\xed\xa0\x80\xc0\xaf", "\"\\xFF\\xC3(\\xED\\xA0\\x80\\xC0\\xAF\""},
+        {"\xe2\x80\xae"
+         "evil\xc2\x9b",
+         "\"\\u202Eevil\\u009B\""},
+        {"back\\slash \"q\"", "\"back\\\\slash \\\"q\\\"\""},
+        {std::string(100, 'a'), "\"" + std::string(80, 'a') + "...\""},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(CommandLine::shown(text), shown);
+    }
+    const CommandLine line = CommandLine::parse({"--\xff\x1b]0;x\x07"});
+    ASSERT_EQ(line.errors().size(), 1u);
+    EXPECT_EQ(line.errors()[0], "unknown option \"--\\xFF\\x1B]0;x\\x07\"");
 }
 
 }  // namespace
