@@ -1,5 +1,5 @@
-// Mml4 object-tree texts from any bytes: a root that was read (its lists without empty entries)
-// writes a text that reads back to the same text.
+// Mml4 object-tree texts from any bytes: a root that was read (every object field set, its lists
+// without empty entries) writes a text that reads back to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -56,11 +56,16 @@ using Assets::Scripts::CUtility::Lang::CValue;
 using Assets::Scripts::CUtility::Mml::CMml4Util;
 using Assets::Scripts::CUtility::Mml::CMmlListBase;
 
-// Whether a list held by the root has an empty entry (written as nothing, not read back).
+// Whether an object field of the root holds no object (written as a section that does not read
+// back), or a list it holds has an empty entry (written as nothing, not read back).
 bool hasEmptyEntry(const CReflectable& pRoot) {
     for (const auto& field : pRoot.typeInfo().fields()) {
         const CValue value = field.read(pRoot);
         const auto* held = value.getIf<CValue::Object>();
+        if (!field.isStatic && field.kind == Assets::Scripts::CUtility::Lang::CFieldKind::Object &&
+            (held == nullptr || !*held)) {
+            return true;
+        }
         const auto* list = held != nullptr ? dynamic_cast<const CMmlListBase*>(held->get()) : nullptr;
         for (int i = 0; list != nullptr && i < list->itemCount(); ++i) {
             if (!list->itemAt(i)) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +14,53 @@
 #include "Assets/Scripts/CUtility/Math/CEncodingError.h"
 #include "support/Bytes.h"
 #include "support/TempFolder.h"
+
+// Every allocation through operator new is counted, so that a test can see the most held at once.
+namespace {
+std::atomic<std::size_t> gHeld{0};
+std::atomic<std::size_t> gPeak{0};
+constexpr std::size_t HeaderBytes = alignof(std::max_align_t);
+
+void* countedNew(std::size_t pSize) {
+    void* block = std::malloc(pSize + HeaderBytes);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    *static_cast<std::size_t*>(block) = pSize;
+    const std::size_t held = gHeld.fetch_add(pSize) + pSize;
+    std::size_t peak = gPeak.load();
+    while (held > peak && !gPeak.compare_exchange_weak(peak, held)) {
+    }
+    return static_cast<char*>(block) + HeaderBytes;
+}
+
+void countedDelete(void* pBlock) noexcept {
+    if (pBlock != nullptr) {
+        void* block = static_cast<char*>(pBlock) - HeaderBytes;
+        gHeld.fetch_sub(*static_cast<std::size_t*>(block));
+        std::free(block);
+    }
+}
+}  // namespace
+
+void* operator new(std::size_t pSize) {
+    return countedNew(pSize);
+}
+void* operator new[](std::size_t pSize) {
+    return countedNew(pSize);
+}
+void operator delete(void* pBlock) noexcept {
+    countedDelete(pBlock);
+}
+void operator delete[](void* pBlock) noexcept {
+    countedDelete(pBlock);
+}
+void operator delete(void* pBlock, std::size_t) noexcept {
+    countedDelete(pBlock);
+}
+void operator delete[](void* pBlock, std::size_t) noexcept {
+    countedDelete(pBlock);
+}
 
 namespace {
 
@@ -110,8 +160,13 @@ TEST(CZipUtilTest, UncompressRaisesForBytesThatAreNoWholeGzipStream) {
     for (const Bytes& data : cases) {
         EXPECT_THROW(CZipUtil::uncompress(data), CEncodingError);
     }
-    // Nothing at all unpacks to nothing.
-    EXPECT_TRUE(CZipUtil::uncompress(Bytes()).empty());
+    // No bytes are no gzip stream either.
+    try {
+        CZipUtil::uncompress(Bytes());
+        FAIL() << "no bytes unpacked without an error";
+    } catch (const CEncodingError& e) {
+        EXPECT_STREQ(e.what(), "The data is not a valid gzip stream: there are no bytes.");
+    }
 }
 
 TEST(CZipUtilTest, UncompressStopsAtTheLimit) {
@@ -130,6 +185,62 @@ TEST(CZipUtilTest, UncompressStopsAtTheLimit) {
     EXPECT_EQ(CZipUtil::uncompress(bomb).size(), std::size_t{16} << 20);
 }
 
+// The most the process held through operator new while pRun ran, beyond what it held before.
+template <class Run>
+std::size_t peakBytesDuring(Run pRun) {
+    const std::size_t before = gHeld.load();
+    gPeak.store(before);
+    pRun();
+    return gPeak.load() - before;
+}
+
+Bytes withTrailerSize(Bytes pZipped, std::uint32_t pSize) {
+    for (int i = 0; i < 4; ++i) {
+        pZipped[pZipped.size() - 4 + static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(pSize >> (8 * i));
+    }
+    return pZipped;
+}
+
+// The output never grows by copying: what uncompress holds stays within the limit and its 64 KiB of
+// scratch, whether the stream fits, passes the limit, lies in its trailer or has several members.
+TEST(CZipUtilTest, UncompressHoldsAtMostTheLimitAndItsScratch) {
+    constexpr std::size_t Limit = std::size_t{8} << 20;
+    constexpr std::size_t Slack = std::size_t{256} << 10;
+    const Bytes fits = CZipUtil::compress(Bytes(Limit - 100, 7));
+    const Bytes past = CZipUtil::compress(Bytes(Limit * 4, 0));
+    Bytes members = CZipUtil::compress(Bytes(Limit - 100, 1));
+    const Bytes small = CZipUtil::compress(bytesOf("abc"));
+    members.insert(members.end(), small.begin(), small.end());
+    struct Case {
+        const char* name;
+        Bytes zipped;
+        std::size_t size;  // 0: passes the limit
+        std::size_t most;
+    };
+    const Case cases[] = {
+        {"fits", fits, Limit - 100, Limit},
+        {"passes the limit", past, 0, Slack},
+        {"trailer understates", withTrailerSize(past, 1000), 0, Slack},
+        {"trailer just under the limit", withTrailerSize(past, Limit - 1), 0, Limit + Slack},
+        {"two members", members, Limit - 97, Limit + Slack},
+    };
+    for (const Case& item : cases) {
+        std::size_t size = 0;
+        bool failed = false;
+        const std::size_t peak = peakBytesDuring([&] {
+            try {
+                size = CZipUtil::uncompress(item.zipped, Limit).size();
+            } catch (const CEncodingError&) {
+                failed = true;
+            }
+        });
+        EXPECT_EQ(failed, item.size == 0) << item.name;
+        EXPECT_EQ(size, item.size) << item.name;
+        EXPECT_LE(peak, item.most) << item.name;
+    }
+}
+
 TEST(CZipUtilTest, Base64WrappersRoundTripInUrlSafeForm) {
     const std::string text = sampleText();
     const std::optional<std::string> packed = CZipUtil::compressStringAndEncodeBase64WS(text);
@@ -145,7 +256,7 @@ TEST(CZipUtilTest, Base64WrappersRoundTripInUrlSafeForm) {
 
     EXPECT_EQ(CZipUtil::decodeBase64WS_AndUncompressToString(*CZipUtil::compressStringAndEncodeBase64WS("")),
               "");
-    EXPECT_EQ(CZipUtil::decodeBase64WS_AndUncompressToString(""), "");
+    EXPECT_THROW(CZipUtil::decodeBase64WS_AndUncompressToString(""), CEncodingError);
     // Bytes that are not UTF-8 come out as replacement characters.
     EXPECT_EQ(CZipUtil::decodeBase64WS_AndUncompressToString(
                   *CZipUtil::compressBytesAndEncodeBase64WS(Bytes{'a', 0xFF})),

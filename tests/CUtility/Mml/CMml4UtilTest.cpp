@@ -29,6 +29,15 @@ std::shared_ptr<TF::TestRoot> sampleRoot() {
     return root;
 }
 
+// A root whose every object field holds an object, as a text that reads back needs.
+std::shared_ptr<TF::TestRoot> fullRoot() {
+    auto root = sampleRoot();
+    root->mEmpty = child(4, "e");
+    root->mBase = child(5, "b");
+    root->mAny = std::make_shared<CMmlList<CReflectable>>();
+    return root;
+}
+
 // The text with the standard output (the debug lines of the skipped object fields) captured.
 std::string write(const std::shared_ptr<TF::TestRoot>& pRoot, bool pIsEconomicSave,
                   std::string* pOut = nullptr) {
@@ -77,8 +86,7 @@ TEST(CMml4Util, WritesTheRootThenOneSectionPerObjectField) {
 }
 
 TEST(CMml4Util, ReadsBackTheRootItsChildAndItsList) {
-    auto root = sampleRoot();
-    root->mAny = std::make_shared<CMmlList<CReflectable>>();
+    auto root = fullRoot();
     root->mAny->add(std::make_shared<TF::TestData>());
     root->mAny->add(child(3, "any"));
     for (const bool economic : {false, true}) {
@@ -93,7 +101,10 @@ TEST(CMml4Util, ReadsBackTheRootItsChildAndItsList) {
         ASSERT_NE(back->mAny, nullptr);
         ASSERT_EQ(back->mAny->size(), 2);
         EXPECT_NE(std::dynamic_pointer_cast<TF::TestData>(back->mAny->get(0)), nullptr);
-        EXPECT_EQ(back->mEmpty, nullptr);  // written as a section with only its field name
+        ASSERT_NE(back->mEmpty, nullptr);
+        EXPECT_EQ(back->mEmpty->mId, 4);
+        ASSERT_NE(back->mBase, nullptr);
+        EXPECT_EQ(back->mBase->mLabel, "b");
     }
 }
 
@@ -114,7 +125,7 @@ TEST(CMml4Util, SectionsReadInAnyOrderAfterTheRoot) {
 }
 
 TEST(CMml4Util, AChildOfADerivedClassIsWrittenButNotStoredBack) {
-    auto root = sampleRoot();
+    auto root = fullRoot();
     auto derived = std::make_shared<TF::TestChildDerived>();
     derived->mExtra = 4;
     root->mBase = derived;
@@ -132,7 +143,10 @@ TEST(CMml4Util, ASectionThatGivesNoObjectFailsTheWholeRead) {
     const std::string noName = head + "mId<:>1<;><!>";
     const std::string badList =
         head + "<!List>_!IsList<:>true<;>_!VarName<:>mItems<;>_!Class<:>" + kNs + "TestChild<;><!><!List>";
-    for (const std::string& text : {unknownChild, noName, badList}) {
+    // A field that held no object was written as a section with only its name.
+    const std::string emptyField = write(sampleRoot(), false);
+    ASSERT_NE(emptyField.find("<!List>\n_!VarName<:>mEmpty<;>\n<!>\n"), std::string::npos);
+    for (const std::string& text : {unknownChild, noName, badList, emptyField}) {
         std::string out;
         EXPECT_EQ(read(text, &out), nullptr) << text;
         EXPECT_NE(out.find("CMml4Util.getObjectFromMml4: "), std::string::npos) << out;

@@ -11,8 +11,9 @@
 namespace Assets::Scripts::CUtility::Math {
 
 // gzip (RFC 1952, deflate at zlib's default level) of bytes and texts, and its URL-safe Base64 form
-// (CBase64Util). Uncompressing stops with CEncodingError at pMaxBytes of output, so a small stream
-// cannot make the process run out of memory.
+// (CBase64Util). Uncompressing stops with CEncodingError before its output passes pMaxBytes, and it
+// never holds more than pMaxBytes plus 64 KiB, so a small stream cannot make the process run out of
+// memory.
 class CZipUtil {
 public:
     CZipUtil() = delete;
@@ -26,8 +27,8 @@ public:
     // One gzip stream of the bytes.
     static std::vector<std::uint8_t> compress(std::span<const std::uint8_t> pRawData);
     // The bytes of a gzip stream (several members in a row are read one after the other). Raises
-    // CEncodingError for bytes that are not a whole gzip stream or that unpack to more than
-    // pMaxBytes.
+    // CEncodingError for bytes that are not a whole gzip stream (no bytes included) or that unpack
+    // to more than pMaxBytes.
     static std::vector<std::uint8_t> uncompress(std::span<const std::uint8_t> pZippedBytes,
                                                 std::size_t pMaxBytes = DefaultMaxBytes);
 

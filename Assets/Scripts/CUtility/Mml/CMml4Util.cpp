@@ -115,17 +115,14 @@ std::shared_ptr<CReflectable> CMml4Util::getObjectFromMml4(std::optional<std::st
                     root = CMml2Util::getObjectFromMml2(section);
                     continue;
                 }
+                // A section with only a field name (the field held no object when the text was
+                // written) gives no object either: the whole read fails.
                 const CMml2HashReader reader(section);
-                const auto varName = reader.getString(KeyVarName);
-                std::shared_ptr<CReflectable> child;
-                // A section with a field name and no class: the field held no object.
-                if (!varName || reader.containsKey(CMml2Util::KeyClass)) {
-                    child = CMml2Util::getObjectFromMml2(reader);
-                    if (!child) {
-                        throw CMml4ReadError("a section gives no object");
-                    }
+                std::shared_ptr<CReflectable> child = CMml2Util::getObjectFromMml2(reader);
+                if (!child) {
+                    throw CMml4ReadError("a section gives no object");
                 }
-                storeChild(root, child, varName);
+                storeChild(root, child, reader.getString(KeyVarName));
             }
         }
         return root;
