@@ -1,30 +1,36 @@
 #include "engine/storage/SettingsDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <cfloat>
-#include <cmath>
-#include <cstdint>
-#include <limits>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/storage/SettingsSql.h"
 
 namespace engine {
 
 namespace {
 
+using settingsql::RowState;
+using settingsql::Table;
+
 constexpr int kBusyTimeoutMs = 2000;
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings("
-    "key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
-constexpr const char* kSelectAll = "SELECT key, kind, value FROM settings";
+constexpr const char* kSelectSettings = "SELECT key, kind, value, sum FROM settings";
+constexpr const char* kSelectSettingsWithoutSum = "SELECT key, kind, value FROM settings";
+constexpr const char* kSelectMeta = "SELECT key, kind, value, sum FROM meta";
 constexpr const char* kUpsert =
-    "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    "INSERT INTO settings(key, kind, value, sum) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value, sum = excluded.sum";
+constexpr const char* kUpsertMeta =
+    "INSERT INTO meta(key, kind, value, sum) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value, sum = excluded.sum";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
-
-// sqlite3_bind_blob64 stores NULL for a null pointer, so empty texts bind this instead.
-constexpr char kEmpty[1] = {0};
+constexpr const char* kDeleteAllMeta = "DELETE FROM meta";
 
 SettingsDatabase::Result classify(int pCode) {
     switch (pCode & 0xff) {
@@ -42,69 +48,21 @@ SettingsDatabase::Result classify(int pCode) {
     }
 }
 
-std::string columnBytes(sqlite3_stmt* pStatement, int pColumn) {
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(pStatement, pColumn));
-    const int size = sqlite3_column_bytes(pStatement, pColumn);
-    return data != nullptr && size > 0 ? std::string(data, static_cast<std::size_t>(size)) : std::string();
+// A failure that means the file or its folder may not be written.
+bool isReadOnlyCode(int pCode) {
+    const int primary = pCode & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+           primary == SQLITE_AUTH;
 }
 
-std::int32_t clampToInt32(double pValue) {
-    if (pValue >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return std::numeric_limits<std::int32_t>::max();
+bool syncPath(const std::string& pPath, int pFlags) {
+    const int fd = ::open(pPath.c_str(), pFlags | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
     }
-    if (pValue <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(pValue);
-}
-
-float toFloat(double pValue) {
-    if (pValue > static_cast<double>(FLT_MAX)) {
-        return std::numeric_limits<float>::infinity();
-    }
-    if (pValue < -static_cast<double>(FLT_MAX)) {
-        return -std::numeric_limits<float>::infinity();
-    }
-    return static_cast<float>(pValue);
-}
-
-// The stored row as a setting; false for a row this program did not write (unknown kind, or a value
-// that does not fit the kind).
-bool readValue(sqlite3_stmt* pStatement, SettingValue& pOut) {
-    const sqlite3_int64 kind = sqlite3_column_int64(pStatement, 1);
-    const int type = sqlite3_column_type(pStatement, 2);
-    switch (kind) {
-        case 0:
-            if (type == SQLITE_INTEGER) {
-                const sqlite3_int64 value = sqlite3_column_int64(pStatement, 2);
-                pOut = clampToInt32(static_cast<double>(value));
-                return true;
-            }
-            if (type == SQLITE_FLOAT && !std::isnan(sqlite3_column_double(pStatement, 2))) {
-                pOut = clampToInt32(sqlite3_column_double(pStatement, 2));
-                return true;
-            }
-            return false;
-        case 1:
-            // SQLite stores a NaN as NULL.
-            if (type == SQLITE_NULL) {
-                pOut = std::numeric_limits<float>::quiet_NaN();
-                return true;
-            }
-            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-                pOut = toFloat(sqlite3_column_double(pStatement, 2));
-                return true;
-            }
-            return false;
-        case 2:
-            if (type == SQLITE_BLOB || type == SQLITE_TEXT) {
-                pOut = columnBytes(pStatement, 2);
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 }  // namespace
@@ -114,7 +72,8 @@ SettingsDatabase::~SettingsDatabase() {
 }
 
 SettingsDatabase::Result SettingsDatabase::fail(int pCode) {
-    mLastError = mDb != nullptr ? sqlite3_errmsg(mDb) : sqlite3_errstr(pCode);
+    mLastError =
+        mDb != nullptr && sqlite3_errcode(mDb) == pCode ? sqlite3_errmsg(mDb) : sqlite3_errstr(pCode);
     const Result result = classify(pCode);
     return result == Result::Ok ? Result::Failed : result;
 }
@@ -129,46 +88,67 @@ SettingsDatabase::Result SettingsDatabase::prepare(const char* pSql, sqlite3_stm
     if (code == SQLITE_OK) {
         return Result::Ok;
     }
-    // A plain SQL error here means the file holds a settings table of another shape.
+    // A plain SQL error here means the file holds tables of another shape.
     const Result result = fail(code);
     return (code & 0xff) == SQLITE_ERROR ? Result::Corrupt : result;
 }
 
-SettingsDatabase::Result SettingsDatabase::open(const std::string& pPath) {
+SettingsDatabase::Result SettingsDatabase::open(const std::string& pPath, Mode pMode) {
     close();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int code = sqlite3_open_v2(pPath.c_str(), &mDb, flags, nullptr);
-    Result result = code == SQLITE_OK ? Result::Ok : fail(code);
-    if (result == Result::Ok) {
-        sqlite3_extended_result_codes(mDb, 1);
-        sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
-        sqlite3_db_config(mDb, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        sqlite3_db_config(mDb, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        if (sqlite3_db_readonly(mDb, "main") == 1) {
-            mLastError = "the file is read-only";
-            result = Result::Failed;
+    mIsReadOnly = pMode == Mode::ReadOnly;
+    Result result = Result::Ok;
+    if (mIsReadOnly) {
+        const int code = settingsql::openForReading(pPath, &mDb);
+        result = code == SQLITE_OK ? Result::Ok : fail(code);
+    } else {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        const int code = sqlite3_open_v2(pPath.c_str(), &mDb, flags, nullptr);
+        result = code == SQLITE_OK ? Result::Ok : fail(code);
+        if (result == Result::Ok) {
+            sqlite3_extended_result_codes(mDb, 1);
+            sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
+            sqlite3_db_config(mDb, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+            sqlite3_db_config(mDb, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+            if (sqlite3_db_readonly(mDb, "main") == 1) {
+                mLastError = "the file is read-only";
+                result = Result::ReadOnly;
+            }
+        }
+        // Freed space is zeroed, so no stale copy of a row is left in the file for a damaged page
+        // to point at.
+        for (const char* sql :
+             {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON"}) {
+            if (result == Result::Ok) {
+                const int setup = sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr);
+                result = setup == SQLITE_OK      ? Result::Ok
+                         : isReadOnlyCode(setup) ? Result::ReadOnly
+                                                 : fail(setup);
+                if (result == Result::ReadOnly) {
+                    mLastError = sqlite3_errmsg(mDb);
+                }
+            }
         }
     }
-    const char* const setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"};
-    for (const char* sql : setup) {
-        if (result == Result::Ok) {
-            result = exec(sql);
-        }
+    if (result == Result::Ok) {
+        result = checkSchema();
     }
     if (result == Result::Ok) {
         result = runCheck("PRAGMA quick_check");
     }
-    if (result == Result::Ok) {
-        result = exec(kCreateTable);
+    if (result == Result::Ok && !mIsReadOnly) {
+        result = probeWrite();
     }
-    if (result == Result::Ok) {
-        result = prepare(kUpsert, &mUpsert);
-    }
-    if (result == Result::Ok) {
-        result = prepare(kDelete, &mDelete);
-    }
-    if (result == Result::Ok) {
-        result = prepare(kDeleteAll, &mDeleteAll);
+    if (result == Result::Ok && !mIsReadOnly) {
+        result = createOrUpgrade();
+        const std::pair<const char*, sqlite3_stmt**> statements[] = {
+            {kUpsert, &mUpsert},       {kUpsertMeta, &mUpsertMeta},       {kDelete, &mDelete},
+            {kDeleteAll, &mDeleteAll}, {kDeleteAllMeta, &mDeleteAllMeta},
+        };
+        for (const auto& [sql, statement] : statements) {
+            if (result == Result::Ok) {
+                result = prepare(sql, statement);
+            }
+        }
     }
     if (result != Result::Ok) {
         close();
@@ -177,7 +157,7 @@ SettingsDatabase::Result SettingsDatabase::open(const std::string& pPath) {
 }
 
 void SettingsDatabase::close() {
-    for (sqlite3_stmt** statement : {&mUpsert, &mDelete, &mDeleteAll}) {
+    for (sqlite3_stmt** statement : {&mUpsert, &mUpsertMeta, &mDelete, &mDeleteAll, &mDeleteAllMeta}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -185,6 +165,121 @@ void SettingsDatabase::close() {
         sqlite3_close_v2(mDb);
         mDb = nullptr;
     }
+}
+
+// The schema must be exactly ours: a settings table of either version and, from the second version
+// on, the meta table. Anything else is a file of another program, or a damaged one.
+SettingsDatabase::Result SettingsDatabase::checkSchema() {
+    sqlite3_stmt* statement = nullptr;
+    Result result = prepare("SELECT type, name, sql FROM sqlite_schema", &statement);
+    if (result != Result::Ok) {
+        return result;
+    }
+    mHasSettings = false;
+    mHasSum = true;
+    mHasMeta = false;
+    int code = SQLITE_ROW;
+    while (result == Result::Ok && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+        const std::string type = settingsql::columnBytes(statement, 0);
+        const std::string name = settingsql::columnBytes(statement, 1);
+        const std::string sql = settingsql::columnBytes(statement, 2);
+        if (type == "table" && name == "settings" && !mHasSettings &&
+            (sql == settingsql::kCreateSettings || sql == settingsql::kSettingsWithoutSum)) {
+            mHasSettings = true;
+            mHasSum = sql == settingsql::kCreateSettings;
+        } else if (type == "table" && name == "meta" && !mHasMeta && sql == settingsql::kCreateMeta) {
+            mHasMeta = true;
+        } else {
+            constexpr std::size_t kMaxName = 40;
+            mLastError = "the file holds a " + type.substr(0, kMaxName) + " \"" + name.substr(0, kMaxName) +
+                         "\" that is not the settings store's";
+            result = Result::Corrupt;
+        }
+    }
+    if (result == Result::Ok && code != SQLITE_DONE) {
+        result = fail(code);
+    }
+    sqlite3_finalize(statement);
+    // The meta table came with the checksums: beside no settings table, or one without them, it
+    // tells of a damaged schema.
+    if (result == Result::Ok && mHasMeta && (!mHasSettings || !mHasSum)) {
+        mLastError =
+            mHasSettings ? "the settings table has lost its checksums" : "the settings table is missing";
+        result = Result::Corrupt;
+    }
+    return result;
+}
+
+// A write that is rolled back: SQLite refuses it for a file whose header forbids writing, which
+// reading does not reveal.
+SettingsDatabase::Result SettingsDatabase::probeWrite() {
+    Result result = exec("SAVEPOINT probe");
+    if (result != Result::Ok) {
+        return result;
+    }
+    const int code = sqlite3_exec(mDb, "CREATE TABLE write_probe(x)", nullptr, nullptr, nullptr);
+    result = code == SQLITE_OK ? Result::Ok : isReadOnlyCode(code) ? Result::ReadOnly : fail(code);
+    if (result == Result::ReadOnly) {
+        mLastError = sqlite3_errmsg(mDb);
+    }
+    sqlite3_exec(mDb, "ROLLBACK TO probe", nullptr, nullptr, nullptr);
+    sqlite3_exec(mDb, "RELEASE probe", nullptr, nullptr, nullptr);
+    return result;
+}
+
+SettingsDatabase::Result SettingsDatabase::createOrUpgrade() {
+    if (mHasSettings && mHasSum && mHasMeta) {
+        return Result::Ok;
+    }
+    Result result = exec("BEGIN IMMEDIATE");
+    if (result != Result::Ok) {
+        return result;
+    }
+    if (!mHasSettings) {
+        result = exec(settingsql::kCreateSettings);
+    } else if (!mHasSum) {
+        // A file of the first version: every row gets its checksum, nothing else changes.
+        result = exec("ALTER TABLE settings ADD COLUMN sum INTEGER");
+        if (result == Result::Ok) {
+            result = addChecksums();
+        }
+    }
+    if (result == Result::Ok && !mHasMeta) {
+        result = exec(settingsql::kCreateMeta);
+    }
+    if (result == Result::Ok) {
+        result = exec("COMMIT");
+    }
+    if (result != Result::Ok) {
+        const std::string error = mLastError;
+        sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+        mLastError = error;
+        return result;
+    }
+    mHasSettings = true;
+    mHasSum = true;
+    mHasMeta = true;
+    return Result::Ok;
+}
+
+SettingsDatabase::Result SettingsDatabase::addChecksums() {
+    SettingsMap rows;
+    Result result = loadTable(Table::Settings, rows, nullptr);
+    sqlite3_stmt* update = nullptr;
+    if (result == Result::Ok) {
+        result = prepare("UPDATE settings SET sum = ?4 WHERE key = ?1 AND kind = ?2", &update);
+    }
+    for (auto row = rows.begin(); result == Result::Ok && row != rows.end(); ++row) {
+        const int code = settingsql::bindRow(update, Table::Settings, row->first, row->second);
+        result = code == SQLITE_OK ? stepDone(update) : fail(code);
+    }
+    sqlite3_finalize(update);
+    if (result == Result::Ok) {
+        // Rows this program never wrote (unknown kinds, values that fit no kind) had no use before;
+        // they would read as damaged from now on.
+        result = exec("DELETE FROM settings WHERE sum IS NULL");
+    }
+    return result;
 }
 
 SettingsDatabase::Result SettingsDatabase::runCheck(const char* pSql) {
@@ -195,7 +290,7 @@ SettingsDatabase::Result SettingsDatabase::runCheck(const char* pSql) {
     }
     int code = sqlite3_step(statement);
     if (code == SQLITE_ROW) {
-        const std::string first = columnBytes(statement, 0);
+        const std::string first = settingsql::columnBytes(statement, 0);
         code = sqlite3_step(statement);
         if (first != "ok" || code == SQLITE_ROW) {
             constexpr std::size_t kMaxReport = 200;
@@ -215,33 +310,68 @@ SettingsDatabase::Result SettingsDatabase::checkIntegrity() {
         mLastError = "not open";
         return Result::Failed;
     }
-    return runCheck("PRAGMA integrity_check");
+    return runCheck("PRAGMA quick_check");
 }
 
-SettingsDatabase::Result SettingsDatabase::loadAll(SettingsMap& pOut) {
-    pOut.clear();
-    if (mDb == nullptr) {
-        mLastError = "not open";
-        return Result::Failed;
+SettingsDatabase::Result SettingsDatabase::loadTable(Table pTable, SettingsMap& pOut,
+                                                     std::vector<std::string>* pDamaged) {
+    const bool isMeta = pTable == Table::Meta;
+    if (!(isMeta ? mHasMeta : mHasSettings)) {
+        return Result::Ok;
     }
+    const bool hasSum = isMeta || mHasSum;
     sqlite3_stmt* statement = nullptr;
-    Result result = prepare(kSelectAll, &statement);
+    Result result = prepare(isMeta   ? kSelectMeta
+                            : hasSum ? kSelectSettings
+                                     : kSelectSettingsWithoutSum,
+                            &statement);
     if (result != Result::Ok) {
         return result;
     }
     int code = SQLITE_ROW;
+    std::size_t damaged = 0;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::string key;
         SettingValue value;
-        if (readValue(statement, value)) {
-            pOut.insert_or_assign(columnBytes(statement, 0), std::move(value));
+        if (settingsql::readRow(statement, 0, pTable, hasSum, key, value) == RowState::Damaged) {
+            ++damaged;
+            if (pDamaged != nullptr) {
+                pDamaged->push_back(std::move(key));
+            }
+        } else {
+            pOut.insert_or_assign(std::move(key), std::move(value));
         }
     }
     if (code != SQLITE_DONE) {
         result = fail(code);
-        pOut.clear();
+    } else if (damaged > 0) {
+        mLastError = std::to_string(damaged) + (damaged == 1 ? " value fails" : " values fail") +
+                     " its checksum in the " + settingsql::tableName(pTable) + " table";
+        result = Result::Corrupt;
     }
     sqlite3_finalize(statement);
     return result;
+}
+
+SettingsDatabase::Result SettingsDatabase::loadAll(SettingsMap& pSettings, SettingsMap& pMeta,
+                                                   std::vector<std::string>* pDamaged) {
+    pSettings.clear();
+    pMeta.clear();
+    if (mDb == nullptr) {
+        mLastError = "not open";
+        return Result::Failed;
+    }
+    const Result settings = loadTable(Table::Settings, pSettings, pDamaged);
+    if (settings != Result::Ok && settings != Result::Corrupt) {
+        return settings;
+    }
+    const std::string error = mLastError;
+    const Result meta = loadTable(Table::Meta, pMeta, pDamaged);
+    if (settings == Result::Corrupt) {
+        mLastError = error;
+        return settings;
+    }
+    return meta;
 }
 
 SettingsDatabase::Result SettingsDatabase::stepDone(sqlite3_stmt* pStatement) {
@@ -252,47 +382,45 @@ SettingsDatabase::Result SettingsDatabase::stepDone(sqlite3_stmt* pStatement) {
     return result;
 }
 
-SettingsDatabase::Result SettingsDatabase::bindPut(std::string_view pKey, const SettingValue& pValue) {
-    const char* key = pKey.empty() ? kEmpty : pKey.data();
-    int code = sqlite3_bind_blob64(mUpsert, 1, key, pKey.size(), SQLITE_STATIC);
-    if (code == SQLITE_OK) {
-        code = sqlite3_bind_int(mUpsert, 2, static_cast<int>(pValue.index()));
+SettingsDatabase::Result SettingsDatabase::requireWritable() {
+    if (mDb == nullptr) {
+        mLastError = "not open";
+        return Result::Failed;
     }
-    if (code == SQLITE_OK) {
-        if (const auto* number = std::get_if<std::int32_t>(&pValue)) {
-            code = sqlite3_bind_int(mUpsert, 3, *number);
-        } else if (const auto* real = std::get_if<float>(&pValue)) {
-            code = sqlite3_bind_double(mUpsert, 3, static_cast<double>(*real));
-        } else {
-            const std::string& text = std::get<std::string>(pValue);
-            code = sqlite3_bind_blob64(mUpsert, 3, text.empty() ? kEmpty : text.data(), text.size(),
-                                       SQLITE_STATIC);
-        }
-    }
-    if (code != SQLITE_OK) {
-        const Result result = fail(code);
-        sqlite3_clear_bindings(mUpsert);
-        return result;
+    if (mIsReadOnly) {
+        mLastError = "opened read-only";
+        return Result::ReadOnly;
     }
     return Result::Ok;
 }
 
-SettingsDatabase::Result SettingsDatabase::put(std::string_view pKey, const SettingValue& pValue) {
-    if (mDb == nullptr) {
-        mLastError = "not open";
-        return Result::Failed;
+SettingsDatabase::Result SettingsDatabase::putRow(sqlite3_stmt* pStatement, Table pTable,
+                                                  std::string_view pKey, const SettingValue& pValue) {
+    if (const Result writable = requireWritable(); writable != Result::Ok) {
+        return writable;
     }
-    const Result result = bindPut(pKey, pValue);
-    return result == Result::Ok ? stepDone(mUpsert) : result;
+    const int code = settingsql::bindRow(pStatement, pTable, pKey, pValue);
+    if (code != SQLITE_OK) {
+        const Result result = fail(code);
+        sqlite3_clear_bindings(pStatement);
+        return result;
+    }
+    return stepDone(pStatement);
+}
+
+SettingsDatabase::Result SettingsDatabase::put(std::string_view pKey, const SettingValue& pValue) {
+    return putRow(mUpsert, Table::Settings, pKey, pValue);
+}
+
+SettingsDatabase::Result SettingsDatabase::putMeta(std::string_view pKey, const SettingValue& pValue) {
+    return putRow(mUpsertMeta, Table::Meta, pKey, pValue);
 }
 
 SettingsDatabase::Result SettingsDatabase::remove(std::string_view pKey) {
-    if (mDb == nullptr) {
-        mLastError = "not open";
-        return Result::Failed;
+    if (const Result writable = requireWritable(); writable != Result::Ok) {
+        return writable;
     }
-    const int code =
-        sqlite3_bind_blob64(mDelete, 1, pKey.empty() ? kEmpty : pKey.data(), pKey.size(), SQLITE_STATIC);
+    const int code = settingsql::bindKey(mDelete, 1, pKey);
     if (code != SQLITE_OK) {
         const Result result = fail(code);
         sqlite3_clear_bindings(mDelete);
@@ -302,25 +430,30 @@ SettingsDatabase::Result SettingsDatabase::remove(std::string_view pKey) {
 }
 
 SettingsDatabase::Result SettingsDatabase::removeAll() {
-    if (mDb == nullptr) {
-        mLastError = "not open";
-        return Result::Failed;
+    if (const Result writable = requireWritable(); writable != Result::Ok) {
+        return writable;
     }
     return stepDone(mDeleteAll);
 }
 
-SettingsDatabase::Result SettingsDatabase::replaceAll(const SettingsMap& pAll) {
-    if (mDb == nullptr) {
-        mLastError = "not open";
-        return Result::Failed;
+SettingsDatabase::Result SettingsDatabase::replaceAll(const SettingsMap& pSettings,
+                                                      const SettingsMap& pMeta) {
+    if (const Result writable = requireWritable(); writable != Result::Ok) {
+        return writable;
     }
     Result result = exec("BEGIN IMMEDIATE");
     if (result != Result::Ok) {
         return result;
     }
     result = stepDone(mDeleteAll);
-    for (auto entry = pAll.begin(); result == Result::Ok && entry != pAll.end(); ++entry) {
+    if (result == Result::Ok) {
+        result = stepDone(mDeleteAllMeta);
+    }
+    for (auto entry = pSettings.begin(); result == Result::Ok && entry != pSettings.end(); ++entry) {
         result = put(entry->first, entry->second);
+    }
+    for (auto entry = pMeta.begin(); result == Result::Ok && entry != pMeta.end(); ++entry) {
+        result = putMeta(entry->first, entry->second);
     }
     if (result == Result::Ok) {
         result = exec("COMMIT");
@@ -331,6 +464,54 @@ SettingsDatabase::Result SettingsDatabase::replaceAll(const SettingsMap& pAll) {
         mLastError = error;
     }
     return result;
+}
+
+SettingsDatabase::Result SettingsDatabase::writeCopy(const std::string& pPath) {
+    if (mDb == nullptr) {
+        mLastError = "not open";
+        return Result::Failed;
+    }
+    const std::string temporary = pPath + ".tmp";
+    ::unlink(temporary.c_str());
+    ::unlink((temporary + "-journal").c_str());
+    sqlite3* copy = nullptr;
+    int code = sqlite3_open_v2(temporary.c_str(), &copy,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(copy, 1);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", mDb, "main");
+        if (backup == nullptr) {
+            code = sqlite3_extended_errcode(copy);
+        } else {
+            code = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            code = code == SQLITE_DONE ? finished : code;
+        }
+    }
+    if (code == SQLITE_OK) {
+        code = sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    if (code != SQLITE_OK) {
+        mLastError = copy != nullptr ? sqlite3_errmsg(copy) : sqlite3_errstr(code);
+    }
+    if (sqlite3_close(copy) != SQLITE_OK && code == SQLITE_OK) {
+        code = SQLITE_IOERR;
+        mLastError = "cannot close the copy";
+    }
+    if (code == SQLITE_OK) {
+        const std::string folder = std::filesystem::path(pPath).parent_path().native();
+        if (!syncPath(temporary, O_RDONLY) || ::rename(temporary.c_str(), pPath.c_str()) != 0 ||
+            !syncPath(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY)) {
+            mLastError = std::strerror(errno);
+            code = SQLITE_IOERR;
+        }
+    }
+    if (code != SQLITE_OK) {
+        ::unlink(temporary.c_str());
+        ::unlink((temporary + "-journal").c_str());
+        return classify(code) == Result::Ok ? Result::Failed : classify(code);
+    }
+    return Result::Ok;
 }
 
 }  // namespace engine

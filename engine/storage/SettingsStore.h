@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,16 +17,28 @@ class SettingsDatabase;
 
 // The persistent key-value store of ints, floats and texts behind the StoredSettings facade.
 //
-// Every value lives in an SQLite file (WAL, synchronous=NORMAL) and in a memory cache that all reads
-// come from. Each set or delete is one committed statement: once the call returns, the change
-// survives a killed process. A file that is not a database or fails its check is moved aside (renamed
-// "<file>.corrupt-YYYYMMDD-HHMMSS", with its -wal and -shm) and the store starts empty; a file that
-// cannot be opened or created leaves the store working in memory only. Both cases write one error
-// line to stderr. A write the file refuses stays in memory and is written again by save().
+// Every value lives in an SQLite file (WAL, synchronous=NORMAL; a checksum with each row) and in a
+// memory cache that all reads come from. Each set or delete is one committed statement: once the
+// call returns, the change survives a killed process.
 //
-// Not thread-safe: used on the engine's main thread.
+// After a start whose checks passed, and before it closes after changes, the store keeps a last-good
+// copy of the file ("<file>.last-good", made with SQLite's backup interface, synced and renamed into
+// place). A damaged file (not a database, a failed integrity check, a value that fails its checksum)
+// is moved aside ("<file>.corrupt-YYYYMMDD-HHMMSS", with its -wal and -shm); every row that can still
+// be read from it is kept, the rest is taken from the last-good copy, and one error line says what
+// was recovered and from where.
+//
+// A file or folder that can be read but not written (or a store opened ReadOnly) is read whole; then
+// changes are kept in memory only, and one warning says so. A file that cannot be opened or created
+// leaves the store working in memory only, with one error line. A write the file refuses stays in
+// memory and is written again by save().
+//
+// Besides the settings, the file keeps the store's own entries (getMeta / setMeta), which deleteAll
+// leaves alone. Not thread-safe: used on the engine's main thread.
 class SettingsStore {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+
     // Longest key and longest text accepted; longer ones are refused with an error line.
     static constexpr std::size_t kMaxKeyBytes = 64 * 1024;
     static constexpr std::size_t kMaxTextBytes = 16 * 1024 * 1024;
@@ -32,7 +46,8 @@ public:
     // A store kept in memory only.
     SettingsStore();
     // A store kept in pFile (created when missing; its folder must exist).
-    explicit SettingsStore(std::filesystem::path pFile);
+    explicit SettingsStore(std::filesystem::path pFile, Access pAccess = Access::ReadWrite);
+    // Keeps the last-good copy when there were changes since the last one.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -41,40 +56,65 @@ public:
     void setFloat(std::string_view pKey, float pValue);
     void setString(std::string_view pKey, std::string_view pValue);
 
-    // The stored value, or pDefault when the key is missing or holds another kind.
+    // The stored value, or pDefault when the key is missing or holds another kind (a warning, once per
+    // key, names the key and the default used).
     std::int32_t getInt(std::string_view pKey, std::int32_t pDefault = 0) const;
     float getFloat(std::string_view pKey, float pDefault = 0.0f) const;
     std::string getString(std::string_view pKey, std::string_view pDefault = {}) const;
 
     bool hasKey(std::string_view pKey) const;
     void deleteKey(std::string_view pKey);
+    // Every setting; the store's own entries stay.
     void deleteAll();
 
     // Every change is already committed when its call returns; save() writes again the changes the
     // file refused earlier (disk full, I/O error), if any.
     void save();
 
-    // Whether the values are kept in a file (false: memory only).
+    // The store's own texts, kept in the same file (and its last-good copy) but apart from the
+    // settings.
+    std::optional<std::string> getMeta(std::string_view pKey) const;
+    void setMeta(std::string_view pKey, std::string_view pValue);
+
+    // Checks the file (integrity and every row's checksum; a damaged file is moved aside and the
+    // memory cache written anew) and makes the last-good copy; false (with an error line) when it
+    // cannot.
+    bool keepLastGoodCopy();
+
+    // Whether changes are kept in a file (false: memory only, or read-only).
     bool isPersistent() const;
-    // Whether a change is still waiting for save().
+    // Whether the values were read from a file that this store does not write.
+    bool isReadOnly() const { return mIsReadOnly; }
+    // Whether a change is still waiting for save() (always, after a change to a read-only store).
     bool hasUnsavedChanges() const { return mHasUnsavedChanges; }
     const std::filesystem::path& filePath() const { return mFile; }
+    std::filesystem::path lastGoodCopyPath() const;
     std::size_t size() const { return mCache.size(); }
+    // Every setting, as the getters read them.
+    const SettingsMap& settings() const { return mCache; }
 
 private:
-    void openFile();
+    void openFile(Access pAccess);
+    void openReadOnly(const std::string& pReason);
+    void recoverDamaged(const std::string& pReason);
     void moveAsideAndReopen(const std::string& pReason);
     void dropFile(const std::string& pReason);
     bool accepts(std::string_view pKey, std::size_t pTextBytes) const;
     void store(std::string_view pKey, SettingValue pValue);
     template <class Write>
     void persist(Write pWrite);
+    template <class T>
+    T getAs(std::string_view pKey, T pDefault) const;
 
     std::filesystem::path mFile;
     std::unique_ptr<SettingsDatabase> mDb;
     SettingsMap mCache;
+    SettingsMap mMeta;
+    bool mIsReadOnly = false;
     bool mHasUnsavedChanges = false;
     bool mIsReportingFailure = false;
+    bool mIsChangedSinceCopy = false;
+    mutable std::set<std::string, std::less<>> mReportedKinds;
 };
 
 }  // namespace engine

@@ -79,23 +79,13 @@ void record(Model& pModel, const Write& pWrite) {
 }
 
 bool matches(const SettingsStore& pStore, const Model& pModel) {
-    if (pStore.size() != pModel.size()) {
+    const engine::SettingsMap& stored = pStore.settings();
+    if (stored.size() != pModel.size()) {
         return false;
     }
     for (const auto& [key, value] : pModel) {
-        const bool same = std::visit(
-            [&](const auto& pExpected) {
-                using T = std::decay_t<decltype(pExpected)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) {
-                    return pStore.hasKey(key) && pStore.getInt(key, pExpected + 1) == pExpected;
-                } else if constexpr (std::is_same_v<T, float>) {
-                    return pStore.hasKey(key) && pStore.getFloat(key, pExpected + 1.0f) == pExpected;
-                } else {
-                    return pStore.hasKey(key) && pStore.getString(key, "absent") == pExpected;
-                }
-            },
-            value);
-        if (!same) {
+        const auto found = stored.find(key);
+        if (found == stored.end() || found->second != value) {
             return false;
         }
     }

@@ -67,19 +67,6 @@ std::vector<fs::path> asideFiles(const fs::path& pFolder) {
     return found;
 }
 
-std::string readAll(const fs::path& pFile) {
-    std::string content;
-    if (std::FILE* file = std::fopen(pFile.c_str(), "rb")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-            content.append(buffer, got);
-        }
-        std::fclose(file);
-    }
-    return content;
-}
-
 class SettingsStoreTest : public testing::Test {
 protected:
     fs::path file() const { return mFolder / "settings.db"; }
@@ -99,11 +86,18 @@ TEST_F(SettingsStoreTest, EachKindReadsBackAndOtherKindsGiveTheDefault) {
     EXPECT_EQ(store.getInt("int", 7), -42);
     EXPECT_EQ(store.getFloat("float", 7.0f), 2.5f);
     EXPECT_EQ(store.getString("text", "dflt"), "hello");
-    // Read as another kind, or missing: the caller's default.
+    // Read as another kind, or missing: the caller's default; the first read of each key as another
+    // kind says so.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store.getInt("float", 7), 7);
     EXPECT_EQ(store.getInt("float", 7), 7);
     EXPECT_EQ(store.getInt("text", 7), 7);
     EXPECT_EQ(store.getFloat("int", 7.0f), 7.0f);
     EXPECT_EQ(store.getString("int", "dflt"), "dflt");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "SettingsStore: \"float\" holds a float, not an int; the default 7 is used\n"
+              "SettingsStore: \"text\" holds a text, not an int; the default 7 is used\n"
+              "SettingsStore: \"int\" holds an int, not a float; the default 7 is used\n");
     EXPECT_EQ(store.getInt("missing"), 0);
     EXPECT_EQ(store.getFloat("missing"), 0.0f);
     EXPECT_EQ(store.getString("missing"), "");
@@ -231,69 +225,6 @@ TEST_F(SettingsStoreTest, RefusesOversizedKeysAndTexts) {
     EXPECT_EQ(reopened.getInt(longestKey), 1);
     EXPECT_FALSE(reopened.hasKey(longestKey + "k"));
     EXPECT_EQ(reopened.getString("text"), "before");
-}
-
-// A database that holds keys spread over several pages.
-void fillDatabase(const fs::path& pFile) {
-    SettingsStore store(pFile);
-    for (int i = 0; i < 400; ++i) {
-        store.setString("key" + std::to_string(i), std::string(100, 'v'));
-    }
-}
-
-TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
-    struct Case {
-        const char* name;
-        void (*damage)(const fs::path&);
-    };
-    const Case cases[] = {
-        {"garbage", [](const fs::path& pFile) { TempFolder::write(pFile, std::string(5000, '\x5a')); }},
-        {"header then garbage",
-         [](const fs::path& pFile) {
-             TempFolder::write(pFile, "SQLite format 3\0"s + std::string(8192, '\x01'));
-         }},
-        {"damaged pages",
-         [](const fs::path& pFile) {
-             fillDatabase(pFile);
-             std::string bytes = readAll(pFile);
-             ASSERT_GT(bytes.size(), 4u * 4096u);
-             std::fill(bytes.begin() + 2 * 4096 + 50, bytes.begin() + 4 * 4096, '\x7f');
-             TempFolder::write(pFile, bytes);
-         }},
-        {"foreign table",
-         [](const fs::path& pFile) {
-             RawDatabase(pFile).exec("CREATE TABLE settings(name TEXT, other INTEGER)");
-         }},
-    };
-    for (const Case& item : cases) {
-        SCOPED_TRACE(item.name);
-        TempFolder folder;
-        const fs::path path = folder / "settings.db";
-        item.damage(path);
-        const std::string original = readAll(path);
-        TempFolder::write(path.native() + "-wal", "stale log");
-        TempFolder::write(path.native() + "-shm", "stale index");
-
-        testing::internal::CaptureStderr();
-        {
-            SettingsStore store(path);
-            const std::string errors = testing::internal::GetCapturedStderr();
-            EXPECT_EQ(countLines(errors), 1u) << errors;
-            EXPECT_NE(errors.find("moved it to"), std::string::npos) << errors;
-            EXPECT_TRUE(store.isPersistent());
-            EXPECT_EQ(store.size(), 0u);
-            store.setInt("fresh", 5);
-        }
-        // SQLite itself discards a log it cannot use; what is left of it goes aside with the file.
-        const std::vector<fs::path> aside = asideFiles(folder.path());
-        ASSERT_FALSE(aside.empty());
-        EXPECT_EQ(readAll(aside[0]), original);
-        for (std::size_t i = 1; i < aside.size(); ++i) {
-            EXPECT_TRUE(aside[i] == aside[0].native() + "-shm" || aside[i] == aside[0].native() + "-wal")
-                << aside[i];
-        }
-        EXPECT_EQ(SettingsStore(path).getInt("fresh"), 5);
-    }
 }
 
 TEST_F(SettingsStoreTest, UnusablePathKeepsTheStoreWorkingInMemory) {
