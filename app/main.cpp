@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "Assets/Scenes/GameScene.h"
@@ -8,7 +9,9 @@
 #include "Version.h"
 #include "app/DemoScene.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/ApplicationServices.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlBackend.h"
@@ -23,6 +26,25 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr, "%s\n", engine::CommandLine::usage());
         return 2;
+    }
+    // One game per data folder, found out before any window opens; the runtime's services share
+    // this lock while it lives.
+    engine::ApplicationOptions folderOptions;
+    folderOptions.dataFolder = line.dataDir();
+    std::shared_ptr<engine::DataFolderLock> folderLock;
+    if (const auto folder = engine::ApplicationServices::resolveDataFolder(folderOptions);
+        folder && std::filesystem::is_directory(*folder)) {
+        std::string error;
+        bool isBusy = false;
+        folderLock = engine::DataFolderLock::acquire(*folder, error, isBusy);
+        if (isBusy) {
+            std::fprintf(
+                stderr,
+                "redlightrun: the data folder %s is in use by another instance of the game; close it, or "
+                "choose another folder with --data-dir\n",
+                engine::CommandLine::shown(folder->native()).c_str());
+            return 1;
+        }
     }
     const int frames = line.frames().value_or(1);
     const bool counted = line.frames().has_value() || line.screenshot().has_value();

@@ -10,6 +10,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/ApplicationServices.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace engine {
 
@@ -91,7 +92,9 @@ std::string Application::cultureName() {
     return services().cultureName();
 }
 std::string Application::deviceUniqueIdentifier() {
-    return services().deviceUniqueIdentifier();
+    ApplicationServices& application = services();
+    return application.deviceUniqueIdentifier(application.isDataFolderUsable() ? &StoredSettings::store()
+                                                                               : nullptr);
 }
 NetworkReachability Application::internetReachability() {
     return services().internetReachability();

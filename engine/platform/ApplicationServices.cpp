@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DeviceIdentifier.h"
 
 namespace engine {
@@ -71,18 +72,26 @@ std::string packagedFolder(const ApplicationOptions& pOptions) {
 
 }  // namespace
 
+std::optional<fs::path> ApplicationServices::resolveDataFolder(const ApplicationOptions& pOptions) {
+    std::optional<fs::path> folder =
+        pOptions.dataFolder ? pOptions.dataFolder : defaultDataFolder(pOptions.environment);
+    if (!folder || folder->empty()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (fs::path absolute = fs::absolute(*folder, error); !error) {
+        folder = absolute.lexically_normal();
+    }
+    return fs::path(withoutTrailingSlash(folder->native()));
+}
+
 ApplicationServices::ApplicationServices(ApplicationOptions pOptions)
     : mLocale(SystemLocale::fromEnvironment(pOptions.environment)),
       mUrlOpener(pOptions.environment),
       mNetworkFolder(pOptions.networkFolder.value_or("/sys/class/net")) {
     std::error_code error;
-    std::optional<fs::path> folder =
-        pOptions.dataFolder ? pOptions.dataFolder : defaultDataFolder(pOptions.environment);
-    if (folder && !folder->empty()) {
-        if (fs::path absolute = fs::absolute(*folder, error); !error) {
-            folder = absolute.lexically_normal();
-        }
-        mDataFolder = withoutTrailingSlash(folder->native());
+    if (const std::optional<fs::path> folder = resolveDataFolder(pOptions)) {
+        mDataFolder = folder->native();
         // A folder made here holds the device identifier: it is the user's alone.
         if (fs::create_directories(mDataFolder, error)) {
             fs::permissions(mDataFolder, fs::perms::owner_all, error);
@@ -96,16 +105,28 @@ ApplicationServices::ApplicationServices(ApplicationOptions pOptions)
     } else {
         errorLine("no data folder: no home folder is known; settings and logs are not kept");
     }
+    if (mIsDataFolderUsable) {
+        std::string lockError;
+        bool isBusy = false;
+        mFolderLock = DataFolderLock::acquire(mDataFolder, lockError, isBusy);
+        if (!mFolderLock) {
+            errorLine("the data folder \"" + mDataFolder + "\" is in use (" + lockError +
+                      "); its settings are read but changes are not kept");
+        }
+    }
     mPackagedFolder = packagedFolder(pOptions);
 }
+
+ApplicationServices::~ApplicationServices() = default;
 
 fs::path ApplicationServices::settingsFile() const {
     return mIsDataFolderUsable ? fs::path(mDataFolder) / kSettingsFileName : fs::path();
 }
 
-const std::string& ApplicationServices::deviceUniqueIdentifier() {
+const std::string& ApplicationServices::deviceUniqueIdentifier(SettingsStore* pStore) {
     if (!mDeviceId) {
-        mDeviceId = DeviceIdentifier::loadOrCreate(mIsDataFolderUsable ? fs::path(mDataFolder) : fs::path());
+        mDeviceId =
+            DeviceIdentifier::loadOrCreate(mIsDataFolderUsable ? fs::path(mDataFolder) : fs::path(), pStore);
     }
     return *mDeviceId;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 #include "engine/platform/UrlOpener.h"
 
 namespace engine {
+
+class DataFolderLock;
+class SettingsStore;
 
 // Where ApplicationServices looks; every field left unset takes the process's own value.
 struct ApplicationOptions {
@@ -36,6 +40,13 @@ public:
     static constexpr const char* kSettingsFileName = "settings.db";
 
     explicit ApplicationServices(ApplicationOptions pOptions = {});
+    ~ApplicationServices();
+    ApplicationServices(const ApplicationServices&) = delete;
+    ApplicationServices& operator=(const ApplicationServices&) = delete;
+
+    // The data folder that pOptions name (absolute, without a trailing "/"), made or not; none when no
+    // home folder is known.
+    static std::optional<std::filesystem::path> resolveDataFolder(const ApplicationOptions& pOptions);
 
     // The persistent data folder, without a trailing "/", created if missing. Empty when no folder
     // can be named (no home folder); isDataFolderUsable() tells whether it exists and is a folder.
@@ -43,6 +54,9 @@ public:
     bool isDataFolderUsable() const { return mIsDataFolderUsable; }
     // The stored settings' file in the data folder; empty when the folder is not usable.
     std::filesystem::path settingsFile() const;
+    // Whether this process holds the data folder's lock (one program per data folder). When another
+    // one holds it, one error line says so, and the stored settings are opened read-only.
+    bool holdsDataFolder() const { return mFolderLock != nullptr; }
 
     // The folder holding Assets/Resources, without a trailing "/".
     const std::string& packagedFilesFolder() const { return mPackagedFolder; }
@@ -54,8 +68,9 @@ public:
     SystemLanguage systemLanguage() const { return mLocale.language(); }
     const std::string& cultureName() const { return mLocale.cultureName(); }
 
-    // Made on first use and kept in the data folder (see DeviceIdentifier). Never logged.
-    const std::string& deviceUniqueIdentifier();
+    // Made on first use and kept in the data folder and in pStore, the stored settings (see
+    // DeviceIdentifier). Never logged.
+    const std::string& deviceUniqueIdentifier(SettingsStore* pStore = nullptr);
 
     // Opens an http, https or mailto address with xdg-open; false (and an error line) when refused
     // or when no handler can be started.
@@ -75,6 +90,7 @@ public:
 private:
     std::string mDataFolder;
     bool mIsDataFolderUsable = false;
+    std::shared_ptr<DataFolderLock> mFolderLock;
     std::string mPackagedFolder;
     SystemLocale mLocale;
     std::optional<std::string> mDeviceId;

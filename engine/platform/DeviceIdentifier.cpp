@@ -11,6 +11,8 @@
 #include <optional>
 #include <random>
 
+#include "engine/storage/SettingsStore.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -114,49 +116,100 @@ std::string DeviceIdentifier::generate() {
     return text;
 }
 
-std::string DeviceIdentifier::loadOrCreate(const fs::path& pFolder) {
+namespace {
+
+// Writes pId to a file of its own, then into place: linked when pExclusive (a concurrent first start
+// keeps whichever identifier got there first, and nobody reads a half-written file), else renamed
+// over what is there. The identifier now in the file, or none (with pError) when it cannot be stored.
+std::optional<std::string> storeIdentifier(const fs::path& pFolder, const std::string& pId, bool pExclusive,
+                                           int& pError) {
+    const fs::path file = pFolder / DeviceIdentifier::kFileName;
+    const fs::path temporary =
+        pFolder / (std::string(DeviceIdentifier::kFileName) + ".new-" + std::to_string(::getpid()));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    bool stored = fd >= 0 && writeAll(fd, pId + "\n") && ::fsync(fd) == 0;
+    pError = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    std::optional<std::string> result;
+    if (stored && pExclusive && ::link(temporary.c_str(), file.c_str()) == 0) {
+        result = pId;
+    } else if (stored && pExclusive && errno == EEXIST) {
+        bool exists = false;
+        result = readIdentifier(file, exists);
+    }
+    if (stored && !result) {
+        // The file there is unreadable, or the file system has no links: ours goes in its place.
+        stored = ::rename(temporary.c_str(), file.c_str()) == 0;
+        pError = errno;
+        result = stored ? std::optional<std::string>(pId) : std::nullopt;
+    }
+    ::unlink(temporary.c_str());
+    return result;
+}
+
+}  // namespace
+
+std::string DeviceIdentifier::loadOrCreate(const fs::path& pFolder, SettingsStore* pStore) {
     const fs::path file = pFolder / kFileName;
     bool exists = false;
+    std::optional<std::string> fromFile;
     if (!pFolder.empty()) {
-        if (std::optional<std::string> kept = readIdentifier(file, exists)) {
-            return *kept;
+        fromFile = readIdentifier(file, exists);
+    }
+    std::optional<std::string> fromStore = pStore != nullptr ? pStore->getMeta(kStoreKey) : std::nullopt;
+    if (fromStore && !isValid(*fromStore)) {
+        fromStore.reset();
+    }
+    int error = 0;
+    if (fromFile) {
+        // The file is what binds the settings to this device: a database copied from another one
+        // keeps its copy, but this device's identifier is used and stored over it.
+        if (pStore != nullptr && fromStore != fromFile) {
+            if (fromStore) {
+                errorLine("the settings database holds another device identifier than " + file.native() +
+                          " (settings copied from another device?); the file's is used");
+            }
+            pStore->setMeta(kStoreKey, *fromFile);
         }
+        return *fromFile;
+    }
+    if (fromStore) {
+        if (!pFolder.empty()) {
+            const bool restored = storeIdentifier(pFolder, *fromStore, false, error).has_value();
+            const std::string was = exists ? "unreadable" : "missing";
+            errorLine(restored ? "the file " + file.native() + " was " + was +
+                                     "; restored it from the settings database"
+                               : "the file " + file.native() + " is " + was + " and cannot be restored (" +
+                                     std::strerror(error) + "); the settings database's copy is used");
+        }
+        return *fromStore;
     }
     const std::string made = generate();
     if (pFolder.empty()) {
         errorLine("no data folder; the device identifier holds for this run only");
         return made;
     }
-    // Written to a file of its own first, then linked into place: a concurrent first start keeps
-    // whichever identifier got there first, and nobody reads a half-written file.
-    const fs::path temporary = pFolder / (std::string(kFileName) + ".new-" + std::to_string(::getpid()));
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    bool stored = fd >= 0 && writeAll(fd, made + "\n") && ::fsync(fd) == 0;
-    int error = errno;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (stored && ::link(temporary.c_str(), file.c_str()) != 0) {
-        error = errno;
-        if (error == EEXIST) {
-            if (std::optional<std::string> other = readIdentifier(file, exists)) {
-                ::unlink(temporary.c_str());
-                return *other;
-            }
-        }
-        // The file there is unreadable, or the file system has no links: put ours in its place.
-        stored = ::rename(temporary.c_str(), file.c_str()) == 0;
-        error = errno;
-        if (stored && exists) {
-            errorLine("replaced the unreadable file " + file.native());
-        }
-    }
-    ::unlink(temporary.c_str());
-    if (!stored) {
+    const std::optional<std::string> kept = storeIdentifier(pFolder, made, true, error);
+    if (!kept) {
         errorLine("cannot store the device identifier in " + file.native() + " (" + std::strerror(error) +
                   "); it holds for this run only");
     }
-    return made;
+    const std::string id = kept.value_or(made);
+    if (pStore != nullptr) {
+        pStore->setMeta(kStoreKey, id);
+    }
+    if (kept == made && pStore != nullptr && pStore->initialSize() > 0) {
+        errorLine(
+            "the device identifier is lost: its file " + file.native() + " is " +
+            (exists ? "unreadable" : "missing") +
+            " and the settings database holds no copy; a new one is made, so the settings kept with the "
+            "old one (its scrambled records) cannot be read");
+    } else if (kept == made && exists) {
+        errorLine("replaced the unreadable file " + file.native());
+    }
+    return id;
 }
 
 }  // namespace engine

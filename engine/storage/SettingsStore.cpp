@@ -180,6 +180,7 @@ SettingsStore::SettingsStore() : mDb(std::make_unique<SettingsDatabase>()) {}
 SettingsStore::SettingsStore(fs::path pFile, Access pAccess)
     : mFile(std::move(pFile)), mDb(std::make_unique<SettingsDatabase>()) {
     openFile(pAccess);
+    mInitialSize = mCache.size();
 }
 
 SettingsStore::~SettingsStore() {

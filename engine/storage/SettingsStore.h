@@ -92,6 +92,8 @@ public:
     std::size_t size() const { return mCache.size(); }
     // Every setting, as the getters read them.
     const SettingsMap& settings() const { return mCache; }
+    // How many settings there were when the store was opened (kept by earlier runs).
+    std::size_t initialSize() const { return mInitialSize; }
 
 private:
     void openFile(Access pAccess);
@@ -114,6 +116,7 @@ private:
     bool mHasUnsavedChanges = false;
     bool mIsReportingFailure = false;
     bool mIsChangedSinceCopy = false;
+    std::size_t mInitialSize = 0;
     mutable std::set<std::string, std::less<>> mReportedKinds;
 };
 

@@ -18,11 +18,15 @@ SettingsStore& StoredSettings::store() {
     if (SettingsStore* existing = runtime->service<SettingsStore>()) {
         return *existing;
     }
-    const auto file = Application::services().settingsFile();
+    const ApplicationServices& application = Application::services();
+    const auto file = application.settingsFile();
     if (file.empty()) {
         return runtime->emplaceService<SettingsStore>();
     }
-    return runtime->emplaceService<SettingsStore>(file);
+    // Another program on the same data folder: its settings are read, nothing is written over them.
+    return runtime->emplaceService<SettingsStore>(file, application.holdsDataFolder()
+                                                            ? SettingsStore::Access::ReadWrite
+                                                            : SettingsStore::Access::ReadOnly);
 }
 
 void StoredSettings::setInt(std::string_view key, std::int32_t value) {

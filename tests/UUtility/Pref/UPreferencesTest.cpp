@@ -256,7 +256,12 @@ TEST_F(UPreferencesTest, TamperedOrForeignScrambledValuesReadAsDefaultsWithAWarn
     tampered.loadFromPreferences();
     EXPECT_EQ(tampered.mLong, 0);
     EXPECT_EQ(tampered.mInt, -123456);
-    EXPECT_EQ(countLogged("unreadable stored value under PrefTest.ScrambledRecord.mLong"), 1);
+    // One line names the key and what the field reads as; no conversion error besides.
+    EXPECT_EQ(countLogged("loadFromPreferences... the stored value of \"PrefTest.ScrambledRecord.mLong\" cannot be "
+                          "read (it is no value written on this device: changed, damaged, or written with another "
+                          "device identifier); the field reads as 0"),
+              1);
+    EXPECT_EQ(countLogged("CConvert"), 0);
 
     // The same file read on another device: nothing of the values comes through.
     openOnDevice(kDeviceB);
@@ -271,7 +276,13 @@ TEST_F(UPreferencesTest, TamperedOrForeignScrambledValuesReadAsDefaultsWithAWarn
     EXPECT_EQ(foreign.mColour, Colour::Red);
     EXPECT_TRUE(foreign.mDate.isZero());
     EXPECT_NE(foreign.mText, "Caf\xC3\xA9 text");
-    EXPECT_GE(countLogged("unreadable stored value"), 1);
+    for (const char* field : {"mInt", "mShort", "mLong", "mFloat", "mFlag", "mColour", "mDate"}) {
+        EXPECT_EQ(countLogged("the stored value of \"PrefTest.ScrambledRecord." + std::string(field) +
+                              "\" cannot be read"),
+                  1)
+            << field;
+    }
+    EXPECT_EQ(countLogged("the field reads as false"), 1);
 }
 
 TEST_F(UPreferencesTest, BoolFlagsAreStoredAsOneOrZeroAndOnlyOneReadsTrue) {

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/SettingsStore.h"
 #include "support/TempFolder.h"
 
 using engine::DeviceIdentifier;
+using engine::SettingsStore;
 namespace fs = std::filesystem;
 
 namespace {
@@ -107,6 +109,94 @@ TEST(DeviceIdentifierTest, ProcessesStartingTogetherAgreeOnOneIdentifier) {
     close(fds[0]);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(DeviceIdentifier::loadOrCreate(folder.path()), *seen.begin());
+}
+
+// The identifier lives in its file and in the settings database: either restores the other, so it
+// never changes while one of them survives.
+TEST(DeviceIdentifierTest, EitherCopyRestoresTheOther) {
+    TempFolder folder;
+    const fs::path file = folder / DeviceIdentifier::kFileName;
+    const fs::path settings = folder / "settings.db";
+    std::string id;
+    {
+        SettingsStore store(settings);
+        store.setInt("HighScore", 1);
+        id = DeviceIdentifier::loadOrCreate(folder.path(), &store);
+        EXPECT_EQ(store.getMeta(DeviceIdentifier::kStoreKey), id);
+    }
+    struct Loss {
+        const char* name;
+        void (*lose)(const fs::path& pFile, const fs::path& pSettings);
+        const char* said;
+    };
+    const Loss losses[] = {
+        {"file deleted", [](const fs::path& pFile, const fs::path&) { fs::remove(pFile); },
+         "was missing; restored it from the settings database"},
+        {"file damaged", [](const fs::path& pFile, const fs::path&) { TempFolder::write(pFile, "0123x"); },
+         "was unreadable; restored it from the settings database"},
+        {"database lost",
+         [](const fs::path&, const fs::path& pSettings) {
+             fs::remove(pSettings);
+             SettingsStore(pSettings).setInt("HighScore", 1);
+         },
+         ""},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        loss.lose(file, settings);
+        testing::internal::CaptureStderr();
+        SettingsStore store(settings);
+        EXPECT_EQ(DeviceIdentifier::loadOrCreate(folder.path(), &store), id);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find(loss.said), std::string::npos) << errors;
+        EXPECT_EQ(errors.find(id), std::string::npos) << "the identifier must not be logged";
+        EXPECT_EQ(fileText(file), id + "\n");
+        EXPECT_EQ(store.getMeta(DeviceIdentifier::kStoreKey), id);
+    }
+}
+
+TEST(DeviceIdentifierTest, LosingBothCopiesSaysWhatCanNoLongerBeRead) {
+    TempFolder folder;
+    std::string id;
+    {
+        SettingsStore store(folder / "settings.db");
+        store.setInt("HighScore", 1);
+        id = DeviceIdentifier::loadOrCreate(folder.path(), &store);
+    }
+    SettingsStore store(folder / "settings.db");
+    fs::remove(folder / DeviceIdentifier::kFileName);
+    store.setMeta(DeviceIdentifier::kStoreKey, "not an identifier");
+    testing::internal::CaptureStderr();
+    const std::string made = DeviceIdentifier::loadOrCreate(folder.path(), &store);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(made, id);
+    EXPECT_EQ(
+        errors,
+        "DeviceIdentifier: the device identifier is lost: its file " + (folder / "device-id").native() +
+            " is missing and the settings database holds no copy; a new one is made, so the settings kept "
+            "with the old one (its scrambled records) cannot be read\n");
+    // A first start with nothing kept says nothing.
+    TempFolder fresh;
+    SettingsStore empty(fresh / "settings.db");
+    testing::internal::CaptureStderr();
+    DeviceIdentifier::loadOrCreate(fresh.path(), &empty);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A database copied from another device keeps that device's records unreadable here: the file's
+// identifier is used, and stored over the database's.
+TEST(DeviceIdentifierTest, TheFileWinsOverADatabaseFromAnotherDevice) {
+    TempFolder folder;
+    const std::string here = "0123456789abcdef0123456789abcdef";
+    TempFolder::write(folder / DeviceIdentifier::kFileName, here + "\n");
+    SettingsStore store(folder / "settings.db");
+    store.setMeta(DeviceIdentifier::kStoreKey, "fedcba9876543210fedcba9876543210");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DeviceIdentifier::loadOrCreate(folder.path(), &store), here);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("another device identifier"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("fedcba"), std::string::npos);
+    EXPECT_EQ(store.getMeta(DeviceIdentifier::kStoreKey), here);
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ApplicationServices.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/storage/StoredSettings.h"
+#include "support/FolderHolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -47,6 +51,49 @@ TEST(StoredSettingsFacade, ValuesLastAcrossRuntimesInTheDataFolder) {
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "settings.db"));
     std::filesystem::remove_all(folder);
+}
+
+// One program per data folder: a runtime holds its folder while it lives, and only then.
+TEST(StoredSettingsFacade, ARuntimeHoldsItsDataFolderUntilItEnds) {
+    TempFolder folder;
+    RuntimeOptions options;
+    options.dataDir = folder.path();
+    for (int run = 1; run <= 3; ++run) {
+        {
+            Runtime runtime(options);
+            StoredSettings::setInt("Games", StoredSettings::getInt("Games") + 1);
+            EXPECT_TRUE(Application::services().holdsDataFolder());
+            EXPECT_FALSE(FolderHolder(folder.path()).isHolding()) << "run " << run;
+        }
+        EXPECT_TRUE(FolderHolder(folder.path()).isHolding()) << "run " << run;
+    }
+    Runtime runtime(options);
+    EXPECT_EQ(StoredSettings::getInt("Games"), 3);
+}
+
+// While another program holds the folder, its settings are read and nothing is written over them.
+TEST(StoredSettingsFacade, AFolderInUseByAnotherProgramIsReadOnly) {
+    TempFolder folder;
+    RuntimeOptions options;
+    options.dataDir = folder.path();
+    {
+        Runtime runtime(options);
+        StoredSettings::setInt("Games", 1);
+    }
+    FolderHolder holder(folder.path());
+    ASSERT_TRUE(holder.isHolding());
+    testing::internal::CaptureStderr();
+    {
+        Runtime runtime(options);
+        EXPECT_EQ(StoredSettings::getInt("Games"), 1);
+        StoredSettings::setInt("Games", 2);
+        EXPECT_EQ(StoredSettings::getInt("Games"), 2);
+        EXPECT_FALSE(Application::services().holdsDataFolder());
+        EXPECT_TRUE(StoredSettings::store().isReadOnly());
+    }
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("is in use (another program holds it)"), std::string::npos) << errors;
+    EXPECT_EQ(engine::SettingsStore(folder / "settings.db").getInt("Games"), 1);
 }
 
 TEST(StoredSettingsFacade, HeadlessRuntimeWithoutDataFolderUsesAPrivateFolderRemovedWithIt) {

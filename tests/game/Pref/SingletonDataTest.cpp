@@ -157,14 +157,14 @@ TEST_F(SingletonDataTest, TheLanguageIsStoredByNameAndReadBack) {
 
 TEST_F(SingletonDataTest, TheBestScoreIsNotInTheDatabaseAsItsDigitsAndReadsBack) {
     startMenu();
-    user().HighScore = 1234;
+    user().HighScore = 4321;
     user().saveOneFieldToPreferences("HighScore");
     user().IsClearAllLevel = true;
     user().saveOneFieldToPreferences("IsClearAllLevel");
 
     const std::string stored = StoredSettings::getString(kUser + "HighScore");
     EXPECT_FALSE(stored.empty());
-    EXPECT_EQ(stored.find("1234"), std::string::npos);
+    EXPECT_EQ(stored.find("4321"), std::string::npos);
     EXPECT_EQ(stored.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
               std::string::npos);
     EXPECT_EQ(StoredSettings::getInt(kUser + "HighScore", -1), -1);  // a text, not an int
@@ -174,10 +174,10 @@ TEST_F(SingletonDataTest, TheBestScoreIsNotInTheDatabaseAsItsDigitsAndReadsBack)
     const std::string bytes = databaseBytes();
     EXPECT_NE(bytes.find(kUser + "HighScore"), std::string::npos);
     EXPECT_NE(bytes.find(stored), std::string::npos);
-    EXPECT_EQ(bytes.find("1234"), std::string::npos);
+    EXPECT_EQ(bytes.find("4321"), std::string::npos);
 
     relaunch();
-    EXPECT_EQ(user().HighScore, 1234);
+    EXPECT_EQ(user().HighScore, 4321);
     EXPECT_TRUE(user().IsClearAllLevel);
 }
 
@@ -199,7 +199,7 @@ TEST_F(SingletonDataTest, ProgressCopiedFromAnotherDeviceReadsAsNothingWithWarni
     EXPECT_EQ(user().HighScore, 0);
     EXPECT_EQ(user().LifetimeScore, 0);
     EXPECT_EQ(user().ClearBigLevel, 0);
-    EXPECT_EQ(countLogged("unreadable stored value under " + kUser), 4);
+    EXPECT_EQ(countLogged("the stored value of \"" + kUser), 4);
 }
 
 }  // namespace

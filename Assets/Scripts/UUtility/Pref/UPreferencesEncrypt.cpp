@@ -57,16 +57,20 @@ CValue UPreferencesEncrypt::subGetValue(std::string_view pKey, CValueKind) {
     const std::string keyText = getScrambleKeyText(pKey);
     std::string text = CBase64Util::decodeFromBase64WS(keyText, stored).value_or("");
     // Only a text this device wrote scrambles back to the same stored text: a tampered value or one
-    // written on another device (bytes that are no UTF-8, or not Base64 at all) reads as empty.
+    // written on another device (bytes that are no UTF-8, or not Base64 at all) cannot be read.
     if (CBase64Util::encodeToBase64WS(keyText, text).value_or("") != stored) {
-        Log::UDebug::LogWarning("UPreferencesEncrypt: unreadable stored value under " + std::string(pKey));
-        text.clear();
+        return CValue();
     }
     return CValue(std::move(text));
 }
 
 bool UPreferencesEncrypt::subGetBool(std::string_view pKey) {
-    return CConvert::stringToBool(CConvert::toString(subGetValue(pKey, CValueKind::String)));
+    const CValue value = subGetValue(pKey, CValueKind::String);
+    if (value.isAbsent()) {
+        reportUnreadable(pKey, kUnreadableReason, "the field reads as false");
+        return false;
+    }
+    return CConvert::stringToBool(CConvert::toString(value));
 }
 
 }  // namespace Assets::Scripts::UUtility::IO

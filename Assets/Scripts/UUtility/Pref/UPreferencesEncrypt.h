@@ -29,9 +29,11 @@ protected:
 
     void subSetValue(std::string_view pKey, const CUtility::Lang::CValue& pValue) override;
     void subSetBool(std::string_view pKey, bool pBoolValue) override;
-    // The unscrambled text under the key, whatever the asked kind.
+    // The unscrambled text under the key, whatever the asked kind; absent when the stored text is no
+    // value scrambled on this device (changed, damaged, or written with another identifier).
     CUtility::Lang::CValue subGetValue(std::string_view pKey, CUtility::Lang::CValueKind pType) override;
-    // The unscrambled text read as a bool ("True", "true", "1", "00001" are true).
+    // The unscrambled text read as a bool ("True", "true", "1", "00001" are true); false, with a
+    // warning, when it cannot be read.
     bool subGetBool(std::string_view pKey) override;
 };
 

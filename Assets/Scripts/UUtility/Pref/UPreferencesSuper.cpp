@@ -171,30 +171,66 @@ void UPreferencesSuper::subSetPreferencesByType(const CFieldInfo& pFieldInfo) {
     }
 }
 
+void UPreferencesSuper::reportUnreadable(std::string_view pKey, std::string_view pReason,
+                                         std::string_view pInstead) {
+    UDebug::LogWarning("loadFromPreferences... the stored value of \"" + std::string(pKey) +
+                       "\" cannot be read (" + std::string(pReason) + "); " + std::string(pInstead));
+}
+
+CValue UPreferencesSuper::readableAs(std::string_view pKey, const CValue& pValue, CValueKind pKind,
+                                     std::string_view pInstead) {
+    if (pValue.isAbsent()) {
+        reportUnreadable(pKey, kUnreadableReason, pInstead);
+        return CValue();
+    }
+    try {
+        return CConvert::changeType(pValue, pKind);
+    } catch (const CConvertError& error) {
+        reportUnreadable(pKey, error.what(), pInstead);
+        return CValue();
+    }
+}
+
 void UPreferencesSuper::loadField(const CFieldInfo& pFieldInfo) {
     const std::string key = getFieldKey(pFieldInfo.name);
     switch (storedKindOf(pFieldInfo)) {
         case StoredKind::Int: {
-            const std::int32_t value = CConvert::toInt(subGetValue(key, CValueKind::Int));
-            pFieldInfo.assign(*this, intOfWidth(pFieldInfo.valueKind, value));
+            const CValue value =
+                readableAs(key, subGetValue(key, CValueKind::Int), CValueKind::Int, "the field reads as 0");
+            pFieldInfo.assign(*this, intOfWidth(pFieldInfo.valueKind, CConvert::toInt(value)));
             break;
         }
         case StoredKind::Long: {
-            const std::string text = CConvert::toString(subGetValue(key, CValueKind::String));
-            pFieldInfo.assign(*this, CValue(CConvert::toLong(CValue(text))));
+            const CValue text = subGetValue(key, CValueKind::String);
+            const CValue value = readableAs(key, text.isAbsent() ? text : CValue(CConvert::toString(text)),
+                                            CValueKind::Long, "the field reads as 0");
+            pFieldInfo.assign(*this, CValue(CConvert::toLong(value)));
             break;
         }
-        case StoredKind::Float:
-            pFieldInfo.assign(*this, CValue(CConvert::toFloat(subGetValue(key, CValueKind::Float))));
+        case StoredKind::Float: {
+            const CValue value = readableAs(key, subGetValue(key, CValueKind::Float), CValueKind::Float,
+                                            "the field reads as 0");
+            pFieldInfo.assign(*this, CValue(CConvert::toFloat(value)));
             break;
-        case StoredKind::Text:
-            pFieldInfo.assign(*this, CValue(CConvert::toString(subGetValue(key, CValueKind::String))));
+        }
+        case StoredKind::Text: {
+            const CValue text = subGetValue(key, CValueKind::String);
+            if (text.isAbsent()) {
+                reportUnreadable(key, kUnreadableReason, "the field reads as the empty text");
+            }
+            pFieldInfo.assign(*this, CValue(CConvert::toString(text)));
             break;
+        }
         case StoredKind::Bool:
             pFieldInfo.assign(*this, CValue(subGetBool(key)));
             break;
         case StoredKind::Enum: {
-            const std::string text = CConvert::toString(subGetValue(key, CValueKind::String));
+            const CValue stored = subGetValue(key, CValueKind::String);
+            if (stored.isAbsent()) {
+                reportUnreadable(key, kUnreadableReason, "the field keeps its value");
+                break;
+            }
+            const std::string text = CConvert::toString(stored);
             if (text.empty()) {
                 break;
             }
@@ -210,8 +246,11 @@ void UPreferencesSuper::loadField(const CFieldInfo& pFieldInfo) {
             break;
         }
         case StoredKind::DateTime: {
-            const std::string text = CConvert::toString(subGetValue(key, CValueKind::String));
-            pFieldInfo.assign(*this, CValue(CConvert::stringToDate(text)));
+            const CValue stored = subGetValue(key, CValueKind::String);
+            if (stored.isAbsent()) {
+                reportUnreadable(key, kUnreadableReason, "the field reads as the zero date");
+            }
+            pFieldInfo.assign(*this, CValue(CConvert::stringToDate(CConvert::toString(stored))));
             break;
         }
         case StoredKind::Unsupported:

@@ -50,8 +50,19 @@ protected:
     // True exactly when the stored int is 1.
     virtual bool subGetBool(std::string_view pKey);
 
+    // Why a value that subGetValue gives as absent cannot be read.
+    static constexpr const char* kUnreadableReason =
+        "it is no value written on this device: changed, damaged, or written with another device identifier";
+    // One warning that the value stored under pKey cannot be read (pReason), and what the field gets
+    // instead (pInstead, such as "the field reads as 0").
+    static void reportUnreadable(std::string_view pKey, std::string_view pReason, std::string_view pInstead);
+
 private:
     void loadField(const CUtility::Lang::CFieldInfo& pFieldInfo);
+    // The value converted to pKind; absent, with one warning naming the key and what the field gets
+    // instead (pInstead), when it is absent (unreadable) or does not convert.
+    static CUtility::Lang::CValue readableAs(std::string_view pKey, const CUtility::Lang::CValue& pValue,
+                                             CUtility::Lang::CValueKind pKind, std::string_view pInstead);
 };
 
 }  // namespace Assets::Scripts::UUtility::IO
