@@ -72,6 +72,7 @@ SettingsDatabase::~SettingsDatabase() {
 }
 
 SettingsDatabase::Result SettingsDatabase::fail(int pCode) {
+    mLastCode = pCode;
     mLastError =
         mDb != nullptr && sqlite3_errcode(mDb) == pCode ? sqlite3_errmsg(mDb) : sqlite3_errstr(pCode);
     const Result result = classify(pCode);
@@ -95,6 +96,7 @@ SettingsDatabase::Result SettingsDatabase::prepare(const char* pSql, sqlite3_stm
 
 SettingsDatabase::Result SettingsDatabase::open(const std::string& pPath, Mode pMode) {
     close();
+    mLastCode = SQLITE_OK;
     mIsReadOnly = pMode == Mode::ReadOnly;
     Result result = Result::Ok;
     if (mIsReadOnly) {
@@ -149,6 +151,10 @@ SettingsDatabase::Result SettingsDatabase::open(const std::string& pPath, Mode p
                 result = prepare(sql, statement);
             }
         }
+    }
+    // Opening an existing file, a plain error ("unsupported file format"...) comes from its header.
+    if (result == Result::Failed && (mLastCode & 0xff) == SQLITE_ERROR) {
+        result = Result::Corrupt;
     }
     if (result != Result::Ok) {
         close();

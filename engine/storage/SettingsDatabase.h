@@ -94,6 +94,7 @@ private:
     sqlite3_stmt* mDeleteAll = nullptr;
     sqlite3_stmt* mDeleteAllMeta = nullptr;
     std::string mLastError;
+    int mLastCode = 0;
 };
 
 }  // namespace engine

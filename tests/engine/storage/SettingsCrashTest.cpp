@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRounds = 200;
+// scripts/kill-test.sh runs more rounds through RLR_KILL_ROUNDS.
+constexpr int kDefaultRounds = 200;
 constexpr int kKeys = 37;
 
 using Model = std::map<std::string, SettingValue>;
@@ -122,6 +124,8 @@ std::string integrityCheck(const fs::path& pFile) {
 // A writer process is killed with SIGKILL at random moments, again and again on the same file: every
 // write it reported is found afterwards (the one in flight may or may not be), and the file is sound.
 TEST(SettingsCrashTest, ReportedWritesSurviveSigkill) {
+    const char* asked = std::getenv("RLR_KILL_ROUNDS");
+    const int rounds = asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : kDefaultRounds;
     TempFolder folder;
     const fs::path file = folder / "settings.db";
     const unsigned seed = std::random_device{}();
@@ -133,7 +137,7 @@ TEST(SettingsCrashTest, ReportedWritesSurviveSigkill) {
     std::uint64_t first = 1;
     std::uint64_t reportedInAll = 0;
     int inFlightKept = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();
@@ -183,9 +187,11 @@ TEST(SettingsCrashTest, ReportedWritesSurviveSigkill) {
         first = last + 2;
     }
     // Enough work reached the file for the rounds to mean something.
-    EXPECT_GT(reportedInAll, static_cast<std::uint64_t>(kRounds) * 20);
-    std::printf("%llu reported writes in %d rounds; the write in flight was kept %d times\n",
-                static_cast<unsigned long long>(reportedInAll), kRounds, inFlightKept);
+    EXPECT_GT(reportedInAll, static_cast<std::uint64_t>(rounds) * 20);
+    std::printf(
+        "%d kills of a writer: %llu acknowledged writes, 0 lost; %d integrity checks, 0 corrupt "
+        "databases; the write in flight was kept %d times\n",
+        rounds, static_cast<unsigned long long>(reportedInAll), rounds, inFlightKept);
 }
 
 }  // namespace
