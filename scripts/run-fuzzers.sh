@@ -30,7 +30,7 @@ fuzz_one() {
   if [ -d "fuzz/corpus/$name" ]; then cp -r "fuzz/corpus/$name/." "$corpus/"; fi
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "build/fuzz/fuzz/fuzz_$lower" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/$name-" "$corpus" \
+    -max_len=65536 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$work/$name-" "$corpus" \
     >"$work/$name.log" 2>&1 || status=$?
   echo "$status" >"$work/$name.status"
 }

@@ -1,8 +1,9 @@
 // Plays N runs of the real game headless in one process, steering from a seeded random pattern of the
 // player's controls (arrow keys, the left and right buttons, drags over the wheel), each run until the
 // game is over or a time limit, then the next one through the game's own scene reload. After each
-// run it prints the process's resident memory, so that a growth shows; its data folder is left as a
-// finished game's (--data-dir).
+// run it prints the process's resident memory, so that a growth shows (halfway and at the end: under
+// AddressSanitizer, the first runs fill its quarantine of freed memory); its data folder is left as
+// a finished game's (--data-dir).
 //   soak [--runs N] [--seed S] [--data-dir DIR] [--max-seconds T] [--buy]
 #include <algorithm>
 #include <array>
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
     GameScene::registerContent();
 
     long firstKiB = -1;
+    long halfwayKiB = -1;
     long peakKiB = 0;
     int ended = 0;
     for (int run = 0; run < options.runs; ++run) {
@@ -207,6 +209,7 @@ int main(int argc, char** argv) {
         const ScoreHandler* score = ScoreHandler::instance.get();
         const long kib = residentKiB();
         firstKiB = firstKiB < 0 ? kib : firstKiB;
+        halfwayKiB = run == options.runs / 2 ? kib : halfwayKiB;
         peakKiB = std::max(peakKiB, kib);
         std::printf("run %d (seed %llu): %s after %.1f s, score %d, best %d, resident %ld KiB\n", run + 1,
                     static_cast<unsigned long long>(seed), over() ? "game over" : "time limit",
