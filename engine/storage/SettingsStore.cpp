@@ -275,64 +275,62 @@ void SettingsStore::dropFile(const std::string& pReason) {
               "); settings are kept in memory only");
 }
 
-void SettingsStore::recoverDamaged(const std::string& pReason) {
+std::optional<fs::path> SettingsStore::moveFileAside(const std::string& pReason) {
     mDb->close();
     std::error_code error;
     if (!fs::is_regular_file(mFile, error)) {
         dropFile(pReason);
-        return;
+        return std::nullopt;
     }
     const fs::path aside = asidePath(mFile);
     std::string moveError;
     if (!moveAside(mFile, aside, moveError)) {
         dropFile(pReason + "; cannot move it aside: " + moveError);
-        return;
+        return std::nullopt;
     }
-    Recovery recovered = recover(aside, lastGoodCopyPath());
-    mCache = std::move(recovered.settings);
-    mMeta = std::move(recovered.meta);
+    return aside;
+}
+
+bool SettingsStore::writeAnew(const fs::path& pAside) {
     Result result = mDb->open(mFile.native(), Mode::ReadWrite);
     if (result == Result::Ok) {
         result = mDb->replaceAll(mCache, mMeta);
     }
     if (result != Result::Ok) {
-        dropFile("moved the damaged file to " + quoted(aside) +
+        dropFile("moved the damaged file to " + quoted(pAside) +
                  ", but the new file fails: " + mDb->lastError());
+        return false;
+    }
+    mHasUnsavedChanges = false;
+    mIsChangedSinceCopy = true;
+    return true;
+}
+
+void SettingsStore::recoverDamaged(const std::string& pReason) {
+    const std::optional<fs::path> aside = moveFileAside(pReason);
+    if (!aside) {
+        return;
+    }
+    Recovery recovered = recover(*aside, lastGoodCopyPath());
+    mCache = std::move(recovered.settings);
+    mMeta = std::move(recovered.meta);
+    if (!writeAnew(*aside)) {
         return;
     }
     errorLine("the settings file " + quoted(mFile) + " is damaged (" + pReason + "); kept " +
               std::to_string(recovered.fromFile) + " values read from it" + recovered.copyNote +
-              lostNote(recovered.lost) + "; moved the damaged file to " + quoted(aside));
+              lostNote(recovered.lost) + "; moved the damaged file to " + quoted(*aside));
     keepLastGoodCopy();
 }
 
 // Damage found while the program runs: the memory cache holds every setting, so it is written anew.
 void SettingsStore::moveAsideAndReopen(const std::string& pReason) {
-    mDb->close();
-    std::error_code error;
-    if (!fs::is_regular_file(mFile, error)) {
-        dropFile(pReason);
-        return;
+    const std::optional<fs::path> aside = moveFileAside(pReason);
+    if (aside && writeAnew(*aside)) {
+        errorLine("the settings file " + quoted(mFile) + " is damaged (" + pReason + "); moved it to " +
+                  quoted(*aside) + " and wrote the " + std::to_string(mCache.size()) +
+                  " settings in memory anew");
     }
-    const fs::path aside = asidePath(mFile);
-    std::string moveError;
-    if (!moveAside(mFile, aside, moveError)) {
-        dropFile(pReason + "; cannot move it aside: " + moveError);
-        return;
-    }
-    Result result = mDb->open(mFile.native(), Mode::ReadWrite);
-    if (result == Result::Ok) {
-        result = mDb->replaceAll(mCache, mMeta);
-    }
-    if (result != Result::Ok) {
-        dropFile("moved the damaged file to " + quoted(aside) +
-                 ", but the new file fails: " + mDb->lastError());
-        return;
-    }
-    mHasUnsavedChanges = false;
-    mIsChangedSinceCopy = true;
-    errorLine("the settings file " + quoted(mFile) + " is damaged (" + pReason + "); moved it to " +
-              quoted(aside) + " and wrote the " + std::to_string(mCache.size()) + " settings in memory anew");
 }
 
 bool SettingsStore::keepLastGoodCopy() {

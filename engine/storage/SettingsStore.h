@@ -100,6 +100,10 @@ private:
     void openReadOnly(const std::string& pReason);
     void recoverDamaged(const std::string& pReason);
     void moveAsideAndReopen(const std::string& pReason);
+    // Closes and moves the damaged file aside; none (the store then works in memory) when it cannot.
+    std::optional<std::filesystem::path> moveFileAside(const std::string& pReason);
+    // A new file holding the memory cache; false (the store then works in memory) when it fails.
+    bool writeAnew(const std::filesystem::path& pAside);
     void dropFile(const std::string& pReason);
     bool accepts(std::string_view pKey, std::size_t pTextBytes) const;
     void store(std::string_view pKey, SettingValue pValue);
