@@ -223,8 +223,8 @@ int main(int argc, char** argv) {
     const long lastKiB = residentKiB();
     runtime.reset();
     std::printf(
-        "soak: %d runs, %d ended by the game, resident after the first %ld KiB, after the last %ld KiB, "
-        "most %ld KiB\n",
-        options.runs, ended, firstKiB, lastKiB, peakKiB);
+        "soak: %d runs, %d ended by the game, resident after the first %ld KiB, after run %d %ld KiB, after "
+        "the last %ld KiB, most %ld KiB\n",
+        options.runs, ended, firstKiB, options.runs / 2 + 1, halfwayKiB, lastKiB, peakKiB);
     return 0;
 }
