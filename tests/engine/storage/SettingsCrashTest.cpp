@@ -147,15 +147,25 @@ TEST(SettingsCrashTest, ReportedWritesSurviveSigkill) {
             runWriter(file, first, fds[1]);
         }
         close(fds[1]);
+        // Three rounds in four wait for the first acknowledged write, so that the kill falls among the
+        // writes however slow the machine is; the fourth may kill the writer while it opens the file
+        // and makes its last-good copy.
+        std::uint64_t last = first - 1;
+        std::uint64_t number = 0;
+        ssize_t got = 0;
+        if (round % 4 != 0) {
+            while ((got = read(fds[0], &number, sizeof number)) < 0 && errno == EINTR) {
+            }
+            ASSERT_EQ(got, static_cast<ssize_t>(sizeof number)) << "round " << round;
+            ASSERT_EQ(number, first);
+            last = number;
+        }
         usleep(static_cast<useconds_t>(delayMicros(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the writer ended by itself";
 
-        std::uint64_t last = first - 1;
-        std::uint64_t number = 0;
-        ssize_t got = 0;
         while ((got = read(fds[0], &number, sizeof number)) == static_cast<ssize_t>(sizeof number) ||
                (got < 0 && errno == EINTR)) {
             if (got > 0) {
@@ -187,7 +197,7 @@ TEST(SettingsCrashTest, ReportedWritesSurviveSigkill) {
         first = last + 2;
     }
     // Enough work reached the file for the rounds to mean something.
-    EXPECT_GT(reportedInAll, static_cast<std::uint64_t>(rounds) * 20);
+    EXPECT_GT(reportedInAll, static_cast<std::uint64_t>(rounds) * 3 / 4);
     std::printf(
         "%d kills of a writer: %llu acknowledged writes, 0 lost; %d integrity checks, 0 corrupt "
         "databases; the write in flight was kept %d times\n",

@@ -12,6 +12,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "support/WithoutWriteAccess.h"
+#include "tests/engine/storage/StoreFiles.h"
 
 using engine::SettingsMap;
 using engine::SettingsStore;
@@ -22,22 +23,6 @@ using namespace std::string_literals;
 namespace {
 
 constexpr std::size_t kPage = 4096;
-
-std::size_t countLines(const std::string& pText) {
-    return static_cast<std::size_t>(std::count(pText.begin(), pText.end(), '\n'));
-}
-
-std::vector<fs::path> asideFiles(const fs::path& pFolder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(pFolder)) {
-        const std::string name = entry.path().filename().native();
-        if (name.find(".corrupt-") != std::string::npos && !name.ends_with("-wal") &&
-            !name.ends_with("-shm")) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
-}
 
 bool execSql(const fs::path& pFile, const std::string& pSql) {
     sqlite3* db = nullptr;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "tests/engine/storage/StoreFiles.h"
 
 using engine::SettingsStore;
 namespace fs = std::filesystem;
@@ -51,21 +52,6 @@ public:
 private:
     sqlite3* mDb = nullptr;
 };
-
-std::size_t countLines(const std::string& pText) {
-    return static_cast<std::size_t>(std::count(pText.begin(), pText.end(), '\n'));
-}
-
-std::vector<fs::path> asideFiles(const fs::path& pFolder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(pFolder)) {
-        if (entry.path().filename().native().find(".corrupt-") != std::string::npos) {
-            found.push_back(entry.path());
-        }
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 class SettingsStoreTest : public testing::Test {
 protected:
