@@ -253,13 +253,8 @@ SettingsDatabase::Result SettingsDatabase::createOrUpgrade() {
     if (result == Result::Ok && !mHasMeta) {
         result = exec(settingsql::kCreateMeta);
     }
-    if (result == Result::Ok) {
-        result = exec("COMMIT");
-    }
+    result = finish(result);
     if (result != Result::Ok) {
-        const std::string error = mLastError;
-        sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
-        mLastError = error;
         return result;
     }
     mHasSettings = true;
@@ -461,15 +456,19 @@ SettingsDatabase::Result SettingsDatabase::replaceAll(const SettingsMap& pSettin
     for (auto entry = pMeta.begin(); result == Result::Ok && entry != pMeta.end(); ++entry) {
         result = putMeta(entry->first, entry->second);
     }
-    if (result == Result::Ok) {
-        result = exec("COMMIT");
+    return finish(result);
+}
+
+SettingsDatabase::Result SettingsDatabase::finish(Result pResult) {
+    if (pResult == Result::Ok) {
+        pResult = exec("COMMIT");
     }
-    if (result != Result::Ok) {
+    if (pResult != Result::Ok) {
         const std::string error = mLastError;
         sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
         mLastError = error;
     }
-    return result;
+    return pResult;
 }
 
 SettingsDatabase::Result SettingsDatabase::writeCopy(const std::string& pPath) {

@@ -72,6 +72,8 @@ private:
     Result exec(const char* pSql);
     Result prepare(const char* pSql, sqlite3_stmt** pOut);
     Result stepDone(sqlite3_stmt* pStatement);
+    // Commits the open transaction when pResult is Ok, else rolls it back; the outcome.
+    Result finish(Result pResult);
     Result putRow(sqlite3_stmt* pStatement, settingsql::Table pTable, std::string_view pKey,
                   const SettingValue& pValue);
     Result runCheck(const char* pSql);

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "Assets/Scenes/Prefabs/FieldPrefabs.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItem.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
@@ -18,14 +17,7 @@ class RecordsSurviveTest : public RunFixture {
 protected:
     // A run that takes a coin and ends on the fourth bomb: a best score, currency and a game played.
     void finishARun() {
-        startQuietRun();
-        placeAhead(FieldPrefabs::kPoint, 2.0f);
-        seconds(1.0);
-        for (int hit = 0; hit < 4; ++hit) {
-            ASSERT_NE(car(), nullptr);
-            placeAhead(FieldPrefabs::kBomb, 0.5f);
-            seconds(hit < 3 ? 3.5 : 0.6);
-        }
+        takeACoinThenFourBombs();
         ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::gameover);
         seconds(3.0);
         ASSERT_NE(ScoreHandler::instance.get(), nullptr);

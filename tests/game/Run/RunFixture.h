@@ -13,6 +13,7 @@
 #include "Assets/GameEngine/SpawnInPlaneRadius.h"
 #include "Assets/GameEngine/SpawnerManager.h"
 #include "Assets/Scenes/GameScene.h"
+#include "Assets/Scenes/Prefabs/FieldPrefabs.h"
 #include "Assets/Scenes/StandInScreens.h"
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
@@ -126,6 +127,18 @@ protected:
             engine::Object::destroy(&police->node());
         }
         runtime->step();
+    }
+    // A quiet run that takes a coin, then meets four bombs: the fourth ends it (the game is over, its
+    // slowed second just begun).
+    void takeACoinThenFourBombs() {
+        startQuietRun();
+        placeAhead(FieldPrefabs::kPoint, 2.0f);
+        seconds(1.0);
+        for (int hit = 0; hit < 4; ++hit) {
+            ASSERT_NE(car(), nullptr);
+            placeAhead(FieldPrefabs::kBomb, 0.5f);
+            seconds(hit < 3 ? 3.5 : 0.6);
+        }
     }
     Plane* car() const { return Plane::instance.get(); }
     // A template placed `ahead` units in front of the car, in its path.

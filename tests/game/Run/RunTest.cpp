@@ -178,14 +178,7 @@ TEST_F(RunFixture, ABananaTakesTheControlsForNineTenthsOfASecond) {
 }
 
 TEST_F(RunFixture, FourHitsEndTheRunAndTheRecordsSurviveARestart) {
-    startQuietRun();
-    placeAhead(FieldPrefabs::kPoint, 2.0f);
-    seconds(1.0);
-    for (int hit = 0; hit < 4; ++hit) {
-        ASSERT_NE(car(), nullptr);
-        placeAhead(FieldPrefabs::kBomb, 0.5f);
-        seconds(hit < 3 ? 3.5 : 0.6);
-    }
+    takeACoinThenFourBombs();
     EXPECT_EQ(car(), nullptr);
     ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::gameover);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.4f);  // the slowed second
