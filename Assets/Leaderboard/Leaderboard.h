@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Assets/Leaderboard/GooglePlayLeaderBoardID.h"
 #include "engine/core/Behaviour.h"
@@ -30,7 +31,11 @@ public:
     // Reports the score to leaderboardIdToUse; the result is ignored.
     void reportScore(std::int64_t score);
     void initialize();
+    // The platform's view of the board: on this device, the ranking panel of the scene with the
+    // best scores kept.
     void showLeaderboard();
+    // The highest different scores kept for leaderboardIdToUse, at most pCount, highest first.
+    std::vector<std::int64_t> topScores(std::size_t pCount) const;
 
 protected:
     void onCreate() override;

@@ -10,6 +10,7 @@
 #include "Assets/Scenes/Prefabs/TextPrefabs.h"
 #include "Assets/Scenes/RunStarter.h"
 #include "Assets/Scripts/AView/GUI/TextStyleScript.h"
+#include "Assets/Scripts/UUtility/Panel/UPanelPrefabs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneNode.h"
 
@@ -22,6 +23,8 @@ void GameScene::registerContent() {
     ScenePrefabs::registerPrefabs();
     BossPrefabs::registerPrefabs();
     PromptPrefabs::registerPrefabs();
+    // The library's question panel asks before the menu quits.
+    Assets::Scripts::UUtility::Panel::UPanelPrefabs::registerPrefabs();
     engine::SceneManager::registerScene(kSceneName, [] { build(); });
 }
 

@@ -11,14 +11,18 @@
 #include "Assets/Scripts/AView/GUI/RowLayoutScript.h"
 #include "Assets/Scripts/AView/GUI/SelectionFrameScript.h"
 #include "Assets/Scripts/AView/GUI/TextStyleScript.h"
+#include "Assets/Scripts/AView/Panel/PanelRankScript.h"
 #include "Assets/Scripts/AView/Panel/PanelSelectLanguageScript.h"
+#include "Assets/Scripts/UUtility/Panel/UPanelPrefabs.h"
 #include "Assets/Scripts/UUtility/UI/UImageToggleScript.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/Enlarge.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/GUICanvas.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/GUIElement.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/Pulsate.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/MainMenuGUI.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneNode.h"
 #include "engine/math/Color.h"
 #include "engine/platform/SystemLanguage.h"
@@ -115,6 +119,47 @@ void selectionFrame(SceneNode* screen) {
     Image* img = plain(frame, ArtNames::kMenuSelectFrame, 128, 128, 44.0f);
     img->setEnabled(false);
     frame->addComponent<Assets::Scripts::AView::GUI::SelectionFrameScript>();
+}
+
+// A veil over the menu with a framed panel in the middle: the ranking. Hidden until shown.
+void rankPanel(SceneNode* menu) {
+    using Assets::Scripts::AView::Panel::PanelRankScript;
+    SceneNode* panelNode = stretch("PanelRank", menu);
+    SceneNode* black = stretch("ImageBlack", panelNode);
+    black->addComponent<Image>()->setColor(Color(0.01f, 0.02f, 0.06f, 0.72f));
+    SceneNode* frame = rect("Frame", black, kMiddle, {0.0f, 10.0f}, {440.0f, 620.0f});
+    plain(frame, ArtNames::kMenuPanel, 128, 128, 40.0f);
+    popIn(frame, 0.0f, 0.08f);
+    plain(rect("ImageTrophy", frame, kTop, {0.0f, -58.0f}, {64.0f, 64.0f}), ArtNames::kMenuTrophy, 64, 64);
+    words(rect("TextTitle", frame, kTop, {0.0f, -124.0f}, {380.0f, 60.0f}), "排行榜", 36, kGold);
+    const Color medals[] = {kGold, Color(0.85f, 0.9f, 0.98f), Color(0.95f, 0.62f, 0.35f), kPale, kPale};
+    for (int i = 0; i < PanelRankScript::kRows; ++i) {
+        SceneNode* row = rect("Row" + std::to_string(i + 1), black, kMiddle,
+                              {0.0f, 120.0f - 72.0f * static_cast<float>(i)}, {360.0f, 62.0f});
+        plain(row, ArtNames::kMenuRow, 256, 80, 30.0f);
+        words(rect("TextRank", row, {0.0f, 0.5f}, {44.0f, 3.0f}, {52.0f, 52.0f}), std::to_string(i + 1), 30,
+              medals[i], TextAnchor::MiddleCenter, false);
+        words(rect("TextScore", row, {1.0f, 0.5f}, {-136.0f, 3.0f}, {240.0f, 52.0f}), "0", 32, Color::white(),
+              TextAnchor::MiddleRight, false);
+        popIn(row, 0.08f + 0.05f * static_cast<float>(i), 0.1f);
+    }
+    SceneNode* empty = rect("TextEmpty", black, kMiddle, {0.0f, 40.0f}, {360.0f, 110.0f});
+    words(rect("Line1", empty, kMiddle, {0.0f, 24.0f}, {360.0f, 48.0f}), "還沒有紀錄", 30, Color::white());
+    words(rect("Line2", empty, kMiddle, {0.0f, -26.0f}, {360.0f, 44.0f}), "快去挑戰吧！", 24, kPale);
+    SceneNode* close = rect("ButtonClose", black, kMiddle, {0.0f, -250.0f}, {240.0f, 84.0f});
+    image(close, ArtNames::kButton, 192, 80, 28.0f);
+    auto* closeButton = close->addComponent<Button>();
+    words(rect("Text", close, kMiddle, {0.0f, 4.0f}, {200.0f, 56.0f}), "關閉", 32, Color::white());
+    popIn(close, 0.35f);
+    auto* panel = panelNode->addComponent<PanelRankScript>();
+    const Ref<PanelRankScript> panelRef(panel);
+    closeButton->onClick().add([panelRef] {
+        if (PanelRankScript* p = panelRef.get()) {
+            p->onClickButton_Close();
+        }
+    });
+    panelNode->addComponent<GUICanvas>();
+    panelNode->setActive(false);
 }
 
 }  // namespace
@@ -215,6 +260,10 @@ void buildMainMenu(Built& built) {
         toggle->PSpriteOff = sprite(ArtNames::kMenuRoundSoundOff, 96, 96);
     }
 
+    rankPanel(menu);
+    Object::instantiate(Resources::loadPrefab(Assets::Scripts::UUtility::Panel::UPanelPrefabs::kPanelYesNo),
+                        menu)
+        ->setName("PanelQuit");
     selectionFrame(menu);
     menu->addComponent<GUICanvas>();
 }

@@ -5,6 +5,7 @@
 #include "Assets/Art/ArtNames.h"
 #include "Assets/GameEngine/FieldSoundUtil.h"
 #include "Assets/GameEngine/SoundsManager.h"
+#include "Assets/Leaderboard/Leaderboard.h"
 #include "Assets/Scenes/RunStarter.h"
 #include "Assets/Scripts/UUtility/Pref/UPrefsUtil.h"
 #include "Assets/Scripts/VeltraBaseProject/BackgroundMusic.h"
@@ -12,7 +13,9 @@
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "MenuFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/LeaderboardService.h"
 
 namespace {
 
@@ -183,6 +186,34 @@ TEST_F(MainMenuTest, WithoutABossSelectionTheBossButtonFightsTheHighestStageClea
     EXPECT_FALSE(menu()->node().activeSelf());
 }
 
+TEST_F(MainMenuTest, TheRankingShowsTheBestScoresKeptAndClosesByItsButtonOrEscape) {
+    launch("en_US.UTF-8");
+    const engine::SceneNode* panel = menuChild("PanelRank");
+    ASSERT_NE(panel, nullptr);
+    press(menuButton("RankButton"));
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(menuChild("PanelRank/ImageBlack/TextEmpty")->activeSelf());
+    EXPECT_EQ(textOf(menuChild("PanelRank/ImageBlack/TextEmpty/Line1")), "No scores yet");
+    EXPECT_FALSE(menuChild("PanelRank/ImageBlack/Row1")->activeSelf());
+    pressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(panel->activeSelf());
+
+    for (const std::int64_t score : {300, 1200, 50, 1200, 800, 90, 10}) {
+        engine::LeaderboardService::current()->reportScore(Leaderboard::instance->leaderboardIdToUse, score);
+    }
+    press(menuButton("RankButton"));
+    seconds(1.0);  // its buttons pop in
+    EXPECT_FALSE(menuChild("PanelRank/ImageBlack/TextEmpty")->activeSelf());
+    int row = 1;
+    for (const char* score : {"1200", "800", "300", "90", "50"}) {
+        EXPECT_EQ(textOf(menuChild("PanelRank/ImageBlack/Row" + std::to_string(row++) + "/TextScore")),
+                  score);
+    }
+    press(menuChild("PanelRank/ImageBlack/ButtonClose")->getComponent<engine::Button>());
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), menuChild("StartButton"));
+}
+
 TEST_F(MainMenuTest, TheKeyboardMovesBetweenTheButtonsAndEnterPresses) {
     launch("en_US.UTF-8");
     const engine::EventSystem* events = engine::EventSystem::current();
@@ -194,6 +225,27 @@ TEST_F(MainMenuTest, TheKeyboardMovesBetweenTheButtonsAndEnterPresses) {
     pressKey(engine::KeyCode::Return);
     EXPECT_TRUE(languageScreen()->activeSelf());
     EXPECT_FALSE(menu()->node().activeSelf());
+}
+
+TEST_F(MainMenuTest, EscapeOnTheMenuAsksBeforeQuitting) {
+    launch("en_US.UTF-8");
+    const engine::SceneNode* question = menuChild("PanelQuit/GroupBack");
+    ASSERT_NE(question, nullptr);
+    EXPECT_FALSE(question->activeSelf());
+    pressKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(question->activeSelf());
+    EXPECT_EQ(textOf(menuChild("PanelQuit/GroupBack/ImageFrame/TextTitle")), "Quit Game");
+    pressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(question->activeSelf()) << "Escape again keeps playing";
+    EXPECT_EQ(engine::EventSystem::current()->currentSelectedGameObject(), menuChild("StartButton"));
+
+    pressKey(engine::KeyCode::Escape);
+    pressKey(engine::KeyCode::Return);  // the question starts on its safe answer
+    EXPECT_FALSE(question->activeSelf());
+    EXPECT_FALSE(engine::Application::services().isQuitRequested());
+    pressKey(engine::KeyCode::Escape);
+    press(menuChild("PanelQuit/GroupBack/ImageFrame/ButtonYes")->getComponent<engine::Button>());
+    EXPECT_TRUE(engine::Application::services().isQuitRequested());
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "Assets/Leaderboard/Leaderboard.h"
 #include "Assets/Scripts/AView/GUI/TextStyleScript.h"
 #include "MenuFixture.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/text/TextStyle.h"
 #include "engine/sdl/ui/InterfaceTextDrawer.h"
+#include "engine/services/LeaderboardService.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -68,6 +70,17 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageOnBothPhoneScreens) {
             screenHeight = height;
             launchWithLongestValues(language.locale);
             expectTextsFit(&menu()->node());
+            for (int i = 0; i < 5; ++i) {
+                engine::LeaderboardService::current()->reportScore(Leaderboard::instance->leaderboardIdToUse,
+                                                                   99999999 - i);
+            }
+            press(menuButton("RankButton"));
+            seconds(1.0);
+            expectTextsFit(menuChild("PanelRank"));
+            pressKey(engine::KeyCode::Escape);
+            pressKey(engine::KeyCode::Escape);
+            expectTextsFit(menuChild("PanelQuit"));
+            pressKey(engine::KeyCode::Escape);
             openLanguageScreen();
             expectTextsFit(languageScreen());
             press(languageReturn());
@@ -80,8 +93,8 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageOnBothPhoneScreens) {
     }
 }
 
-// The main menu and the language screen in each language, written where RLR_MENU_SCREENSHOTS
-// names (docs/menu-en.png, docs/language-en.png, ...):
+// The main menu, the ranking and the language screen in each language, written where
+// RLR_MENU_SCREENSHOTS names (docs/menu-en.png, docs/ranking-en.png, docs/language-en.png, ...):
 //   RLR_MENU_SCREENSHOTS=docs build/default/tests/game_menu_tests --gtest_filter='*Screenshots*'
 TEST_F(TextFitTest, ScreenshotsOfTheMenuAndTheLanguageScreen) {
     const char* folder = std::getenv("RLR_MENU_SCREENSHOTS");
@@ -99,6 +112,15 @@ TEST_F(TextFitTest, ScreenshotsOfTheMenuAndTheLanguageScreen) {
         const std::filesystem::path dir(folder);
         EXPECT_TRUE(
             engine::renderSceneToPng(dir / ("menu-" + std::string(language.name) + ".png"), 540, 960));
+        for (const std::int64_t score : {12840, 9310, 7645, 3020, 880}) {
+            engine::LeaderboardService::current()->reportScore(Leaderboard::instance->leaderboardIdToUse,
+                                                               score);
+        }
+        press(menuButton("RankButton"));
+        seconds(1.0);
+        EXPECT_TRUE(
+            engine::renderSceneToPng(dir / ("ranking-" + std::string(language.name) + ".png"), 540, 960));
+        pressKey(engine::KeyCode::Escape);
         openLanguageScreen();
         EXPECT_TRUE(
             engine::renderSceneToPng(dir / ("language-" + std::string(language.name) + ".png"), 540, 960));

@@ -9,6 +9,7 @@
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
 #include "Assets/Scripts/AView/S_LanguageScript.h"
 #include "Assets/Scripts/UUtility/Extend_Billbo/S_BillboScript.h"
+#include "Assets/Scripts/UUtility/Panel/PanelYesNoScript.h"
 #include "Assets/Scripts/UUtility/Pref/UPrefsUtil.h"
 #include "Assets/Scripts/UUtility/UI/UImageToggleScript.h"
 #include "Assets/Scripts/UUtility/Util/UApp.h"
@@ -22,6 +23,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneNode.h"
+#include "engine/input/Input.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
@@ -116,6 +118,50 @@ void MainMenuGUI::onStart() {
     changeLanguage();
     showBestScore();
     selectStartButton();
+}
+
+void MainMenuGUI::onUpdate() {
+    if (!engine::Input::getKeyDown(engine::KeyCode::Escape)) {
+        return;
+    }
+    // A panel over the menu takes Escape itself.
+    if (const engine::SceneNode* rank = child("PanelRank"); rank != nullptr && rank->activeSelf()) {
+        return;
+    }
+    auto* quit = UGetChildUtil::getChildComponent<Assets::Scripts::UUtility::Panel::PanelYesNoScript>(
+        &node(), "PanelQuit");
+    if (quit != nullptr && quit->mGameGroupBack && quit->mGameGroupBack->activeSelf()) {
+        quit->onClickNo();
+    } else {
+        askToQuit();
+    }
+}
+
+void MainMenuGUI::askToQuit() {
+    auto* quit = UGetChildUtil::getChildComponent<Assets::Scripts::UUtility::Panel::PanelYesNoScript>(
+        &node(), "PanelQuit");
+    if (quit == nullptr) {
+        return;
+    }
+    playMenuButtonSound();
+    const engine::Ref<MainMenuGUI> self(this);
+    quit->show(
+        translated("離開遊戲"), translated("確定要離開遊戲嗎？"), translated("離開"), translated("取消"),
+        [self] {
+            if (MainMenuGUI* menu = self.get()) {
+                menu->onClickButton_Close();
+            }
+        },
+        [self] {
+            if (const MainMenuGUI* menu = self.get()) {
+                playMenuButtonSound();
+                menu->selectStartButton();
+            }
+        });
+    if (auto* no =
+            UGetChildUtil::getChildComponent<engine::Button>(quit->mGameImageFrame.get(), "ButtonNo")) {
+        no->select();
+    }
 }
 
 void MainMenuGUI::OnPlayButtonClick() {

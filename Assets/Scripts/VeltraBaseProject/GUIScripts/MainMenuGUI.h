@@ -74,6 +74,9 @@ public:
     void onClickButton_Language();
     // Quits the application.
     void onClickButton_Close();
+    // Escape on the menu: asks whether to quit (the child "PanelQuit", a question panel); Escape
+    // again, or its other button, keeps playing.
+    void askToQuit();
     // Shows the banner ad.
     void onClickButton_Test1();
 
@@ -106,6 +109,7 @@ protected:
     void onCreate() override;
     void onEnable() override;
     void onStart() override;
+    void onUpdate() override;
 
 private:
     engine::SceneNode* child(std::string_view pName) const;
