@@ -1,4 +1,7 @@
+#include <time.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +18,25 @@
 #include "engine/render/Screen.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlBackend.h"
+
+namespace {
+
+// With RLR_LAUNCH_NS set to the launcher's CLOCK_REALTIME in nanoseconds (`date +%s%N`), the time
+// from launch to the end of the first frame (its present included) goes to stderr.
+void reportFirstFrame() {
+    const char* launch = std::getenv("RLR_LAUNCH_NS");
+    if (launch == nullptr) {
+        return;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long long ns = static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec -
+                         std::strtoll(launch, nullptr, 10);
+    std::fprintf(stderr, "redlightrun: first frame presented %.1f ms after launch\n",
+                 static_cast<double>(ns) * 1e-6);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::printf("%s %s\n", RLR_NAME, RLR_VERSION);
@@ -94,7 +116,11 @@ int main(int argc, char** argv) {
         runtime.step(1);
         return sdl->screenshotWritten() ? 0 : 1;
     } else if (counted || line.isHeadless()) {
-        runtime.step(frames);
+        if (frames > 0) {
+            runtime.step(1);
+            reportFirstFrame();
+            runtime.step(frames - 1);
+        }
         if (line.screenshot() && !engine::renderSceneToPng(*line.screenshot(), engine::Screen::width(),
                                                            engine::Screen::height())) {
             return 1;

@@ -1,8 +1,9 @@
-// One physics step of 500 circles bumping in a walled area, through the engine's layer (transform
-// sync, contact buffering and delivery) against the same scene in plain Box2D.
+// One physics step of 500 (and 10,000) circles bumping in a walled area, through the engine's layer
+// (transform sync, contact buffering and delivery) against the same scene in plain Box2D.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,8 +17,10 @@
 
 namespace {
 
-constexpr int kBodies = 500;
-constexpr float kHalf = 12.0f;  // the area is 24 x 24
+// 500 bodies in 24 x 24; more in an area of the same density.
+float halfSide(int bodies) {
+    return 12.0f * std::sqrt(static_cast<float>(bodies) / 500.0f);
+}
 constexpr float kRadius = 0.3f;
 constexpr float kStep = 0.02f;
 constexpr int kKickEvery = 50;  // steps between new random velocities, so nothing settles
@@ -34,12 +37,12 @@ struct Lcg {
 struct Wall {
     float x, z, sx, sz;
 };
-constexpr Wall kWalls[] = {
-    {0.0f, kHalf + 0.5f, 2 * kHalf + 2, 1.0f},
-    {0.0f, -kHalf - 0.5f, 2 * kHalf + 2, 1.0f},
-    {kHalf + 0.5f, 0.0f, 1.0f, 2 * kHalf + 2},
-    {-kHalf - 0.5f, 0.0f, 1.0f, 2 * kHalf + 2},
-};
+std::vector<Wall> walls(float half) {
+    return {{0.0f, half + 0.5f, 2 * half + 2, 1.0f},
+            {0.0f, -half - 0.5f, 2 * half + 2, 1.0f},
+            {half + 0.5f, 0.0f, 1.0f, 2 * half + 2},
+            {-half - 0.5f, 0.0f, 1.0f, 2 * half + 2}};
+}
 
 // Notices contacts, as a game component would.
 class Bumper : public engine::Component {
@@ -57,17 +60,19 @@ engine::RuntimeOptions quiet() {
 }
 
 void BM_PhysicsStepEngine(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const float half = halfSide(count);
     engine::Runtime runtime(quiet());
     Lcg rng;
     std::vector<engine::Rigidbody*> bodies;
-    for (const Wall& w : kWalls) {
+    for (const Wall& w : walls(half)) {
         engine::SceneNode* n = engine::SceneNode::create("Wall");
         n->transform().setPosition({w.x, 0.0f, w.z});
         n->addComponent<engine::BoxCollider>()->setSize({w.sx, 1.0f, w.sz});
     }
-    for (int i = 0; i < kBodies; ++i) {
+    for (int i = 0; i < count; ++i) {
         engine::SceneNode* n = engine::SceneNode::create("Ball");
-        n->transform().setPosition({rng.next(-kHalf + 1, kHalf - 1), 0.0f, rng.next(-kHalf + 1, kHalf - 1)});
+        n->transform().setPosition({rng.next(-half + 1, half - 1), 0.0f, rng.next(-half + 1, half - 1)});
         auto* rb = n->addComponent<engine::Rigidbody>();
         rb->setAngularDrag(0.0f);
         n->addComponent<engine::SphereCollider>()->setRadius(kRadius);
@@ -86,14 +91,16 @@ void BM_PhysicsStepEngine(benchmark::State& state) {
     }
     state.counters["touching"] = static_cast<double>(world->contactCount());
 }
-BENCHMARK(BM_PhysicsStepEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepEngine)->Arg(500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepPlainBox2D(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const float half = halfSide(count);
     b2World world(b2Vec2(0.0f, 0.0f));
     world.SetAllowSleeping(false);
     Lcg rng;
     std::vector<b2Body*> bodies;
-    for (const Wall& w : kWalls) {
+    for (const Wall& w : walls(half)) {
         b2BodyDef def;
         def.position.Set(w.x, w.z);
         b2Body* body = world.CreateBody(&def);
@@ -105,10 +112,10 @@ void BM_PhysicsStepPlainBox2D(benchmark::State& state) {
         fd.friction = 0.6f;
         body->CreateFixture(&fd);
     }
-    for (int i = 0; i < kBodies; ++i) {
+    for (int i = 0; i < count; ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position.Set(rng.next(-kHalf + 1, kHalf - 1), rng.next(-kHalf + 1, kHalf - 1));
+        def.position.Set(rng.next(-half + 1, half - 1), rng.next(-half + 1, half - 1));
         def.angularDamping = 0.0f;
         b2Body* body = world.CreateBody(&def);
         b2CircleShape shape;
@@ -140,7 +147,7 @@ void BM_PhysicsStepPlainBox2D(benchmark::State& state) {
     }
     state.counters["touching"] = touching;
 }
-BENCHMARK(BM_PhysicsStepPlainBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepPlainBox2D)->Arg(500)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
