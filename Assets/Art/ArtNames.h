@@ -73,10 +73,13 @@ inline constexpr const char* kSpark = "ThisGame/Effect/Spark";  // 32 x 32, whit
 inline constexpr const char* kSmokePuff =
     "ThisGame/Effect/Smoke";                                    // 64 x 64, grey smoke puff (light: tint it)
 inline constexpr const char* kCloud = "ThisGame/Effect/Cloud";  // 256 x 160, soft white cloud seen from above
+inline constexpr const char* kCloudWide =
+    "ThisGame/Effect/CloudWide";  // 384 x 160, long thin cloud seen from above (white)
+inline constexpr const char* kCloudPuff =
+    "ThisGame/Effect/CloudPuff";  // 224 x 224, round heaped cloud seen from above (white)
+inline constexpr const char* kCloudSprites[] = {kCloud, kCloudWide, kCloudPuff};
 
 // --- Bosses (seen from above, front toward the picture's top) ------------------------------------
-inline constexpr const char* kBossStandIn =
-    "ThisGame/Boss/StandIn";  // 192 x 192, four-rotor armoured drone with a red eye
 inline constexpr const char* kBossMissile =
     "ThisGame/Boss/Missile";  // 48 x 128, dark boss missile with hazard bands, nose up
 inline constexpr const char* kBossBullet =
@@ -105,6 +108,48 @@ inline constexpr const char* kFinalTankBody =
     "ThisGame/Boss/FinalTankBody";  // 240 x 272, black armour, red seams, spiked tracks
 inline constexpr const char* kFinalTankTurret =
     "ThisGame/Boss/FinalTankTurret";  // 272 x 272, three fanned guns ahead, a missile rail behind
+
+// The survival bosses. The boost car's frames share one layout: the car's centre at (64, 112) of
+// the picture, so the pivot is (0.5, 0.611); below the car, room for its exhaust flames.
+inline constexpr const char* kBoostCarNormal0 =
+    "ThisGame/Boss/BoostCarNormal0";  // 128 x 288, black muscle car with a chrome blower, exhausts glowing
+inline constexpr const char* kBoostCarNormal1 =
+    "ThisGame/Boss/BoostCarNormal1";  // 128 x 288, the same, exhausts flickering
+inline constexpr const char* kBoostCarFast0 =
+    "ThisGame/Boss/BoostCarFast0";  // 128 x 288, the same with long nitro flames, lamps blazing
+inline constexpr const char* kBoostCarFast1 = "ThisGame/Boss/BoostCarFast1";  // 128 x 288, flames longer
+inline constexpr const char* kBoostCarFast2 = "ThisGame/Boss/BoostCarFast2";  // 128 x 288, flames shorter
+inline constexpr const char* kBoostCarNormalFrames[] = {kBoostCarNormal0, kBoostCarNormal1};
+inline constexpr const char* kBoostCarFastFrames[] = {kBoostCarFast0, kBoostCarFast1, kBoostCarFast2};
+inline constexpr const char* kBoostCarGhost =
+    "ThisGame/Boss/BoostCarGhost";  // 128 x 224, red-orange speed blur of the car (the dash trail)
+// The helicopter: body, rotor and shadow share one centre, the rotor hub at the picture's centre.
+inline constexpr const char* kHelicopterBody =
+    "ThisGame/Boss/HelicopterBody";  // 256 x 256, olive gunship, rocket pods on stub wings, nose up
+inline constexpr const char* kHelicopterRotor0 =
+    "ThisGame/Boss/HelicopterRotor0";  // 256 x 256, four blurred blades (frames turn them 22.5 degrees each)
+inline constexpr const char* kHelicopterRotor1 = "ThisGame/Boss/HelicopterRotor1";  // 256 x 256
+inline constexpr const char* kHelicopterRotor2 = "ThisGame/Boss/HelicopterRotor2";  // 256 x 256
+inline constexpr const char* kHelicopterRotor3 = "ThisGame/Boss/HelicopterRotor3";  // 256 x 256
+inline constexpr const char* kHelicopterRotorFrames[] = {kHelicopterRotor0, kHelicopterRotor1,
+                                                         kHelicopterRotor2, kHelicopterRotor3};
+inline constexpr const char* kHelicopterShadow =
+    "ThisGame/Boss/HelicopterShadow";  // 256 x 256, the gunship's shadow with its rotor disc
+inline constexpr const char* kHelicopterRocket =
+    "ThisGame/Boss/HelicopterRocket";  // 32 x 96, white rocket with an orange nose, nose up
+inline constexpr const char* kSearchlight =
+    "ThisGame/Boss/Searchlight";  // 256 x 256, soft pool of white light with a brighter rim
+// The sky laser: pictures 0 and 1 of its sprite, and the ring about them.
+inline constexpr const char* kSkyLaserCalm =
+    "ThisGame/Boss/SkyLaserCalm";  // 256 x 256, cyan beam of light striking the ground
+inline constexpr const char* kSkyLaserAngry =
+    "ThisGame/Boss/SkyLaserAngry";  // 256 x 256, red-violet beam, larger, crackling with arcs
+inline constexpr const char* kSkyLaserSprites[] = {kSkyLaserCalm, kSkyLaserAngry};
+inline constexpr const char* kSkyLaserReticle =
+    "ThisGame/Boss/SkyLaserReticle";  // 256 x 256, targeting ring with four brackets (white)
+inline constexpr const char* kBomber =
+    "ThisGame/Boss/Bomber";  // 448 x 352, four-engine jet bomber, nose up, wing roots at the centre
+inline constexpr const char* kBomberShadow = "ThisGame/Boss/BomberShadow";  // 448 x 352, the bomber's shadow
 
 // --- Ground -----------------------------------------------------------------------------------
 // One repeating tile of the endless field: asphalt plaza, painted markings, grass beds, manholes.
@@ -220,6 +265,15 @@ inline constexpr const char* kSoundMenuButton =
     "ThisGame/Sound/MenuButton";                                          // 0.12 s (SoundsManager MenuButton)
 inline constexpr const char* kSoundTankFire = "ThisGame/Sound/TankFire";  // 0.70 s, cannon boom
 inline constexpr const char* kSoundTankHit = "ThisGame/Sound/TankHit";    // 0.45 s, clang on armour
-inline constexpr const char* kMusicChase = "ThisGame/Music/Chase";        // 12.0 s, seamless loop, 160 bpm
+inline constexpr const char* kSoundBoostEngine =
+    "ThisGame/Sound/BoostEngine";  // 1.0 s, seamless loop, supercharged V8 idle
+inline constexpr const char* kSoundBoostDash = "ThisGame/Sound/BoostDash";  // 1.1 s, nitro whoosh and rev
+inline constexpr const char* kSoundRotor = "ThisGame/Sound/Rotor";  // 1.0 s, seamless loop, rotor chop
+inline constexpr const char* kSoundLaserHum =
+    "ThisGame/Sound/LaserHum";  // 1.0 s, seamless loop, humming beam
+inline constexpr const char* kSoundLaserAngry = "ThisGame/Sound/LaserAngry";  // 0.7 s, rising crackle
+inline constexpr const char* kSoundBomberDrone =
+    "ThisGame/Sound/BomberDrone";                                   // 2.0 s, seamless loop, four jet engines
+inline constexpr const char* kMusicChase = "ThisGame/Music/Chase";  // 12.0 s, seamless loop, 160 bpm
 
 }  // namespace ArtNames

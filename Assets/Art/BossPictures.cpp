@@ -20,59 +20,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A four-rotor armoured drone: dark octagonal hull, hazard chevrons, a red eye.
-Picture standInBoss() {
-    Picture p(192, 192);
-    Canvas2D c(p);
-    const Vector2 o(96, 96);
-    const Color hull = ArtKit::hex(0x2B2F3A);
-    const Color steel = ArtKit::hex(0x5C6475);
-    // Rotor arms and discs.
-    ArtKit::groundShadow(c);
-    for (int i = 0; i < 4; ++i) {
-        const float a = kPi / 4.0f + static_cast<float>(i) * kPi / 2.0f;
-        const Vector2 tip(o.x + 62.0f * std::cos(a), o.y + 62.0f * std::sin(a));
-        c.line(o, tip, 14, steel);
-    }
-    c.fillPolygon(ArtKit::regular(o, 52, 8, kPi / 8.0f), hull);
-    c.clearShadow();
-    for (int i = 0; i < 4; ++i) {
-        const float a = kPi / 4.0f + static_cast<float>(i) * kPi / 2.0f;
-        const Vector2 tip(o.x + 62.0f * std::cos(a), o.y + 62.0f * std::sin(a));
-        c.fillCircle(tip, 28,
-                     Paint::radial(tip, 28,
-                                   {{0.0f, ArtKit::hex(0xB0BEC5, 0.15f)},
-                                    {0.8f, ArtKit::hex(0xCFD8DC, 0.35f)},
-                                    {1.0f, ArtKit::hex(0xECEFF1, 0.0f)}}));
-        c.strokeCircle(tip, 25, 2, ArtKit::hex(0xECEFF1, 0.5f));
-        c.fillCircle(tip, 7, ArtKit::hex(0x263238));
-        c.line({tip.x - 24 * std::cos(a + 0.6f), tip.y - 24 * std::sin(a + 0.6f)},
-               {tip.x + 24 * std::cos(a + 0.6f), tip.y + 24 * std::sin(a + 0.6f)}, 3,
-               ArtKit::hex(0x90A4AE, 0.7f));
-    }
-    // Hull plating and hazard chevrons.
-    c.fillPolygon(
-        ArtKit::regular(o, 46, 8, kPi / 8.0f),
-        Paint::linear({60, 50}, {132, 142}, {{0.0f, ArtKit::mix(hull, Color::white(), 0.2f)}, {1.0f, hull}}));
-    for (int i = 0; i < 4; ++i) {
-        const float x = 72.0f + 12.0f * static_cast<float>(i);
-        c.fillPolygon({{x, 132}, {x + 8, 132}, {x + 14, 124}, {x + 6, 124}},
-                      i % 2 == 0 ? ArtKit::hex(0xFFC400) : ArtKit::hex(0x111111));
-        c.fillPolygon({{x, 60}, {x + 8, 60}, {x + 14, 68}, {x + 6, 68}},
-                      i % 2 == 0 ? ArtKit::hex(0xFFC400) : ArtKit::hex(0x111111));
-    }
-    c.strokePolygon(ArtKit::regular(o, 46, 8, kPi / 8.0f), 2, ArtKit::hex(0x12151B));
-    // The eye.
-    c.fillCircle(o, 30, ArtKit::glow(o, 30, ArtKit::hex(0xFF1744), 0.6f));
-    c.fillCircle(o, 15, ArtKit::hex(0x1A0000));
-    c.fillCircle(
-        o, 11,
-        Paint::radial(
-            {92, 92}, 12,
-            {{0.0f, ArtKit::hex(0xFFCDD2)}, {0.4f, ArtKit::hex(0xFF1744)}, {1.0f, ArtKit::hex(0x8E0000)}}));
-    return p;
-}
-
 // The boss missile: longer and darker than the field's, with hazard bands and a glowing seeker.
 Picture bossMissile() {
     Picture p(48, 128);
@@ -209,7 +156,6 @@ Picture bloodFill() {
 }  // namespace
 
 void BossPictures::registerAll() {
-    engine::Pictures::registerGenerator(ArtNames::kBossStandIn, standInBoss);
     engine::Pictures::registerGenerator(ArtNames::kBossMissile, bossMissile);
     engine::Pictures::registerGenerator(ArtNames::kBossBullet, bullet);
     engine::Pictures::registerGenerator(ArtNames::kMuzzleFlash, muzzleFlash);

@@ -12,7 +12,10 @@
 #include "Assets/Art/ItemPictures.h"
 #include "Assets/Art/MenuPictures.h"
 #include "Assets/Art/PromptPictures.h"
+#include "Assets/Art/SkyPictures.h"
 #include "Assets/Art/StageHudPictures.h"
+#include "Assets/Art/SurvivalBossPictures.h"
+#include "Assets/Art/SurvivalBossSounds.h"
 #include "Assets/Art/TankPictures.h"
 #include "Assets/Art/TitlePictures.h"
 
@@ -22,6 +25,8 @@ void GameArt::registerAll() {
     EffectPictures::registerAll();
     BossPictures::registerAll();
     TankPictures::registerAll();
+    SurvivalBossPictures::registerAll();
+    SkyPictures::registerAll();
     GroundPictures::registerAll();
     ControlPictures::registerAll();
     HudPictures::registerAll();
@@ -31,5 +36,6 @@ void GameArt::registerAll() {
     TitlePictures::registerAll();
     GameSounds::registerAll();
     BossSounds::registerAll();
+    SurvivalBossSounds::registerAll();
     GameMusic::registerAll();
 }

@@ -46,9 +46,8 @@ void HomingMotionUtil::steerTowardCar(engine::Transform& transform, float steeri
     if (car == nullptr) {
         return;
     }
-    // The field is flat: steer in the ground plane.
-    engine::Vector3 toCar = car->transform().position() - transform.position();
-    toCar.y = 0.0f;
+    // The whole line to the car, height included: a missile fired from the air dives toward it.
+    const engine::Vector3 toCar = car->transform().position() - transform.position();
     const engine::Vector3 direction = rotateTowards(transform.forward(), toCar, steeringPower * deltaTime);
     if (direction.sqrMagnitude() > 1e-12f) {
         transform.setRotation(engine::Quaternion::lookRotation(direction));

@@ -19,7 +19,8 @@ public:
     // Turns current toward target by at most maxRadians, keeping current's length.
     static engine::Vector3 rotateTowards(const engine::Vector3& current, const engine::Vector3& target,
                                          float maxRadians);
-    // Turns the transform's forward axis toward the player's car (nothing without a car).
+    // Turns the transform's forward axis toward the player's car, along the whole line to it
+    // (height included); nothing without a car.
     static void steerTowardCar(engine::Transform& transform, float steeringPower, float deltaTime);
     // A continuous force of speedMultiplier along the transform's forward axis.
     static void pushForward(engine::Rigidbody& rigid, const engine::Transform& transform,

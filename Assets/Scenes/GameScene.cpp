@@ -4,9 +4,11 @@
 #include "Assets/Scenes/GameSceneParts.h"
 #include "Assets/Scenes/Prefabs/BossPrefabs.h"
 #include "Assets/Scenes/Prefabs/CarPrefab.h"
+#include "Assets/Scenes/Prefabs/EffectPrefabs.h"
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
 #include "Assets/Scenes/Prefabs/PromptPrefabs.h"
 #include "Assets/Scenes/Prefabs/ScenePrefabs.h"
+#include "Assets/Scenes/Prefabs/SurvivalBossPrefabs.h"
 #include "Assets/Scenes/Prefabs/TextPrefabs.h"
 #include "Assets/Scenes/RunStarter.h"
 #include "Assets/Scripts/AView/GUI/TextStyleScript.h"
@@ -25,6 +27,8 @@ void GameScene::registerContent() {
     PromptPrefabs::registerPrefabs();
     // The library's question panel asks before the menu quits.
     Assets::Scripts::UUtility::Panel::UPanelPrefabs::registerPrefabs();
+    EffectPrefabs::registerPrefabs();
+    SurvivalBossPrefabs::registerPrefabs();
     engine::SceneManager::registerScene(kSceneName, [] { build(); });
 }
 
@@ -45,6 +49,7 @@ void GameScene::build() {
     buildScreens(built);
     buildManagers(built);
     buildSpawners();
+    buildSceneEffects();
     buildMarkers(built);
     buildShop();
     engine::SceneNode::create("RunStarter")->addComponent<RunStarter>();

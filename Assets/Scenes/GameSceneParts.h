@@ -40,6 +40,12 @@ void buildMarkers(const Built& built);
 void buildShop();
 // The interface language and the rate, like and share prompts.
 void buildOutside();
+// The cloud field and the trails' container; after the managers, so that the car stands when the
+// clouds are made about it.
+void buildSceneEffects();
+
+// Clouds in the cloud field (over a disc of 800 units about the car): a few on the screen at a time.
+inline constexpr int kCloudCount = 9000;
 
 // Interface helpers: a rectangle anchored at `anchor` of its parent (normalised), its pivot at
 // `position` from there, `size` canvas units.

@@ -7,7 +7,6 @@
 #include "Assets/GameEngine/Effects/BloodScript.h"
 #include "Assets/GameEngine/Effects/MuzzleFlash.h"
 #include "Assets/Scenes/Prefabs/PrefabKit.h"
-#include "Assets/Scripts/AView/Boss/BaseBossScript.h"
 #include "Assets/Scripts/AView/Boss/FinalTankScript.h"
 #include "Assets/Scripts/AView/Boss/RocketTankScript.h"
 #include "Assets/Scripts/AView/Boss/Tank3Script.h"
@@ -49,15 +48,6 @@ constexpr float kTankScale = 1.2f;
 
 std::string path(std::int32_t pStage) {
     return std::string(LevelStageUtil::get(pStage).bossPath);
-}
-
-// A boss that only stands there, for the stages whose own boss is still to come: a survival stage
-// runs its count-down against it and ends.
-void buildStandInBoss(SceneNode& root) {
-    root.setTag("Boss");
-    PrefabKit::groundSprite(root, "Sprite", PrefabKit::sprite(ArtNames::kBossStandIn, 192.0f, 192.0f),
-                            kBossOrder);
-    root.addComponent<BaseBossScript>();
 }
 
 // The boss missile: more drag than the field's missile, so that its straight flight, which has no
@@ -212,9 +202,6 @@ void BossPrefabs::registerPrefabs() {
     engine::Prefab::registerPrefab(std::string(kMissileB), buildBossMissile);
     engine::Prefab::registerPrefab(std::string(kBullet), buildBullet);
     engine::Prefab::registerPrefab(std::string(kFallBomb), buildFallBomb);
-    for (std::int32_t stage : {1, 3, 5, 7}) {
-        engine::Prefab::registerPrefab(path(stage), buildStandInBoss);
-    }
     engine::Prefab::registerPrefab(path(2), buildTank1);
     engine::Prefab::registerPrefab(path(4), buildRocketTank);
     engine::Prefab::registerPrefab(path(6), buildTank3);

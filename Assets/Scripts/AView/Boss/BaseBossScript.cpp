@@ -1,19 +1,23 @@
 #include "Assets/Scripts/AView/Boss/BaseBossScript.h"
 
 #include "Assets/GameEngine/ExplosionSpawner.h"
+#include "Assets/GameEngine/FieldSoundUtil.h"
 #include "Assets/GameEngine/FollowIcons.h"
 #include "Assets/GameEngine/Missile.h"
+#include "Assets/GameEngine/Plane.h"
 #include "Assets/GameEngine/SpawnerManager.h"
 #include "Assets/Scripts/AView/Bullet/MissileBScript.h"
 #include "Assets/Scripts/AView/Item/SceneHelperScript.h"
 #include "Assets/Scripts/UUtility/Behaviour/SingletonBehaviourScript.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/InGameGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Assets::Scripts::AView::Boss {
 
@@ -101,6 +105,31 @@ void BaseBossScript::dieExplodeMissile() {
             boss->Explode();
         }
     }
+}
+
+engine::SceneNode* BaseBossScript::findCarNode() {
+    Plane* car = Plane::instance.get();
+    return car != nullptr ? &car->node() : nullptr;
+}
+
+void BaseBossScript::showPictures(bool pIsShown) {
+    for (engine::SpriteRenderer* sprite : node().getComponentsInChildren<engine::SpriteRenderer>(true)) {
+        sprite->setEnabled(pIsShown);
+    }
+}
+
+void BaseBossScript::playChildSound(const char* pChildName, bool pIsPlaying) {
+    engine::SceneNode* child = node().findChild(pChildName);
+    engine::AudioSource* source = child != nullptr ? child->getComponent<engine::AudioSource>() : nullptr;
+    if (source == nullptr) {
+        return;
+    }
+    if (!pIsPlaying) {
+        source->stop();
+        return;
+    }
+    source->setMute(!FieldSoundUtil::isSoundOn());
+    source->play();
 }
 
 }  // namespace Assets::Scripts::AView::Boss

@@ -40,6 +40,15 @@ public:
     void dieExplodeMissile();
     bool isDieExploded() const { return mIsDieExploded; }
 
+protected:
+    // The player's car (the scene object of Plane::instance), or null.
+    static engine::SceneNode* findCarNode();
+    // Every sprite renderer of the boss on or off: its sprite and the pictures that go with it.
+    void showPictures(bool pIsShown);
+    // Plays the audio source on the child of that name (muted while the sound option is off);
+    // pIsPlaying false stops it.
+    void playChildSound(const char* pChildName, bool pIsPlaying = true);
+
 private:
     bool mIsDieExploded = false;
 };

@@ -51,15 +51,6 @@ float groundHeading(const engine::Quaternion& pRotation) {
     return wrap360(std::atan2(top.x, top.z) * kRadToDeg);
 }
 
-void playSound(engine::SceneNode& pOwner, const char* pChildName) {
-    engine::SceneNode* child = pOwner.findChild(pChildName);
-    engine::AudioSource* source = child != nullptr ? child->getComponent<engine::AudioSource>() : nullptr;
-    if (source != nullptr) {
-        source->setMute(!FieldSoundUtil::isSoundOn());
-        source->play();
-    }
-}
-
 }  // namespace
 
 void TankScript::onCreate() {
@@ -196,7 +187,7 @@ void TankScript::showShot(engine::SceneNode* pMuzzle) {
             flash->play();
         }
     }
-    playSound(node(), "FireSound");
+    playChildSound("FireSound");
 }
 
 void TankScript::onTriggerEnter(const engine::TriggerContact& other) {
@@ -225,7 +216,7 @@ void TankScript::onTriggerEnter(const engine::TriggerContact& other) {
     }
     TriggerCarBodyInvulnerability();
     mBloodCurrent -= loss;
-    playSound(node(), "HitSound");
+    playChildSound("HitSound");
     checkBlood();
 }
 

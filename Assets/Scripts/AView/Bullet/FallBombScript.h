@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
@@ -19,6 +21,8 @@ public:
     static constexpr float kArmSeconds = 2.6f;
     static constexpr float kFallSeconds = 3.3f;
     static constexpr float kLifeSeconds = 3.4f;
+    // The template the bomber drops.
+    static constexpr std::string_view kPrefabPath = "PrefabObject/ThisGame/FallBombObject";
 
     FallBombScript() = default;
     FallBombScript(const FallBombScript& other)

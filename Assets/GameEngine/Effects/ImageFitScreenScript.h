@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Cloneable.h"
+
+// Sizes the rectangle of the image on its object to the whole screen on the first frame: the
+// screen's width and height in pixels, converted to canvas units so that it covers the screen at
+// any canvas scale.
+class ImageFitScreenScript : public engine::Behaviour {
+    ENGINE_CLONEABLE(ImageFitScreenScript)
+public:
+    ImageFitScreenScript() = default;
+    ImageFitScreenScript(const ImageFitScreenScript& other) = default;
+
+protected:
+    void onStart() override;
+};

@@ -1,0 +1,5 @@
+#include "Assets/GameEngine/Effects/SketchLinesContainer.h"
+
+void SketchLinesContainer::onCreate() {
+    instance = this;
+}
