@@ -51,7 +51,7 @@ ParticleSystem* burst(SceneNode& node, int count, float speed, float lifetime, f
 }
 
 void buildSkySpark(SceneNode& root) {
-    root.setTag("Effect");
+    root.setTag("Dressing");
     burst(root, 26, 3.4f, 0.6f, 0.34f, Color::white());
     burst(*SceneNode::create("Flash", &root), 1, 0.0f, 0.25f, 2.2f, Color::white());
     burst(*SceneNode::create("LingerParticles", &root), 30, 1.1f, 0.8f, 0.2f, Color::white());
@@ -62,7 +62,7 @@ void buildSkySpark(SceneNode& root) {
 }
 
 void buildFlak(SceneNode& root) {
-    root.setTag("Effect");
+    root.setTag("Dressing");
     burst(root, 12, 0.6f, 0.9f, 0.7f, Color(0.22f, 0.22f, 0.24f, 0.65f));
     burst(*SceneNode::create("Flash", &root), 3, 0.4f, 0.16f, 1.1f, Color(1.0f, 0.75f, 0.3f, 1.0f));
     burst(*SceneNode::create("LingerParticles", &root), 14, 2.6f, 0.5f, 0.1f, Color(1.0f, 0.9f, 0.5f, 1.0f));

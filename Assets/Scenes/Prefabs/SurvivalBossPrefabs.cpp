@@ -118,7 +118,6 @@ void buildHelicopterMissile(SceneNode& root) {
 
 // The helicopter's searchlight: a pool of light on the ground that homes in on the car.
 void buildSearchlight(SceneNode& root) {
-    root.setTag("Effect");
     engine::SpriteRenderer* pool = PrefabKit::groundSprite(
         root, "Sprite", PrefabKit::sprite(ArtNames::kSearchlight, 256.0f, 256.0f), kSearchlightOrder);
     pool->node().transform().setLocalScale(Vector3(1.5f, 1.5f, 1.5f));

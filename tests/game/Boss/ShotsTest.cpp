@@ -43,6 +43,25 @@ TEST_F(BossFixture, ABossMissileFliesStraightForTwoSecondsThenHomesInWithACapped
     EXPECT_GT(engine::Vector3::dot(missile->transform().forward(), toCar.normalized()), 0.9f);
 }
 
+// Fired from below or above the car (from the air), it dives along the whole line to the car.
+TEST_F(BossFixture, ABossMissileSteersTowardTheCarsHeightToo) {
+    startQuietRun();
+    for (float height : {-5.0f, 5.0f}) {
+        SCOPED_TRACE(height);
+        const engine::Vector3 at = car()->transform().position() + engine::Vector3(4.0f, height, 0.0f);
+        // Level, pointing at the car across the ground.
+        auto* missile = placeTurned(BossPrefabs::kMissileB, at, -90.0f)->getComponent<MissileBScript>();
+        ASSERT_NE(missile, nullptr);
+        missile->P_FreezeRotateSeconds = 0.0f;
+        seconds(0.4);
+        const engine::Vector3 toCar = car()->transform().position() - missile->transform().position();
+        EXPECT_GT(engine::Vector3::dot(missile->transform().forward(), toCar.normalized()), 0.95f);
+        EXPECT_LT(missile->transform().forward().y * height, -0.3f * std::abs(height));
+        engine::Object::destroy(&missile->node());
+        runtime->step();
+    }
+}
+
 TEST_F(BossFixture, AtTimeScaleZeroABossMissileNeitherCountsDownNorSteersNorSpeedsUp) {
     startQuietRun();
     const engine::Vector3 at = car()->transform().position() + engine::Vector3(4.0f, 0.0f, 0.0f);

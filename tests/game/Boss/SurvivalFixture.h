@@ -27,12 +27,35 @@ protected:
     }
     // Seconds on the boss's own clock.
     double bossSeconds() const { return engine::Time::time() - mPlacedAt; }
-    // Frames until the boss's clock reads at least pSeconds.
+    // Frames until the boss's clock reads at least pSeconds; with a quiet field, nothing but the
+    // boss and its shots meets the car.
     void until(double pSeconds) {
         while (bossSeconds() < pSeconds - 1e-4) {
-            runtime->step();
+            frame();
+        }
+    }
+    void frame() {
+        if (mIsQuiet) {
+            holdField();
+        }
+        if (mIsShielded && car() != nullptr) {
+            car()->eatShield();
+        }
+        runtime->step();
+    }
+    // Every spawner held and what they made removed, frame after frame (the run's start lets the
+    // police go after 5 s).
+    static void holdField() {
+        if (SpawnerManager* spawners = SpawnerManager::instance.get()) {
+            spawners->pauseSpawnItem_All();
+            spawners->destroyItem_All();
+        }
+        for (auto* police : engine::SceneNode::findObjectsOfType<Assets::GameEngine::PoliceScript>()) {
+            engine::Object::destroy(&police->node());
         }
     }
 
     double mPlacedAt = 0.0;
+    bool mIsQuiet = true;
+    bool mIsShielded = false;
 };

@@ -1,5 +1,7 @@
+#include "Assets/GameEngine/Effects/FollowScript.h"
 #include "Assets/GameEngine/Missile.h"
 #include "Assets/GameEngine/PoliceScript.h"
+#include "Assets/Scenes/Prefabs/SurvivalBossPrefabs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ContactTypes.h"
 #include "engine/core/Transform.h"
@@ -10,10 +12,16 @@ namespace {
 
 using engine::Vector3;
 
-class HomingTest : public FieldTest, public ::testing::WithParamInterface<std::string_view> {};
+class HomingTest : public FieldTest, public ::testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        SurvivalBossPrefabs::registerPrefabs();  // the searchlight, a homing mover
+    }
+};
 
-// Missiles and police share their motion: the nose turns toward the car at steeringPower, the body
-// pushes forward, and the speed stays capped whatever the force.
+// Missiles, police and the homing mover share their motion: the nose turns toward the car at steeringPower,
+// the body pushes forward, and the speed stays capped whatever the force.
 TEST_P(HomingTest, TurnsTowardTheCarAndCloses) {
     engine::SceneNode* car = makeCar(Vector3(10.0f, 0.0f, 0.0f), false);
     engine::SceneNode* chaser = spawn(GetParam(), Vector3::zero());  // facing +z
@@ -35,6 +43,8 @@ TEST_P(HomingTest, WithoutACarItFliesStraightAndNeverExceedsTheCap) {
         auto* body = chaser->getComponent<engine::Rigidbody>();
         if (auto* missile = chaser->getComponent<Missile>()) {
             missile->SpeedMultiplier = force;
+        } else if (auto* mover = chaser->getComponent<FollowScript>()) {
+            mover->P_SpeedMultiplier = force;
         } else {
             chaser->getComponent<Assets::GameEngine::PoliceScript>()->SpeedMultiplier = force;
         }
@@ -51,8 +61,24 @@ TEST_P(HomingTest, WithoutACarItFliesStraightAndNeverExceedsTheCap) {
     }
 }
 
+// The nose turns along the whole line to the car, its height too.
+TEST_P(HomingTest, TurnsTowardACarAboveOrBelowIt) {
+    for (float height : {6.0f, -6.0f}) {
+        SCOPED_TRACE(height);
+        engine::SceneNode* car = makeCar(Vector3(0.0f, height, 8.0f), false);
+        engine::SceneNode* chaser = spawn(GetParam(), Vector3::zero());  // facing +z
+        runGameSeconds(0.3);
+        const Vector3 toCar = (car->transform().position() - chaser->transform().position()).normalized();
+        EXPECT_GT(Vector3::dot(chaser->transform().forward(), toCar), 0.99f);
+        EXPECT_GT(chaser->transform().forward().y * height, 0.3f * std::abs(height));
+        engine::Object::destroyImmediate(chaser);
+        engine::Object::destroyImmediate(car);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Chasers, HomingTest,
-                         ::testing::Values(FieldPrefabs::kMissile, FieldPrefabs::kPolice));
+                         ::testing::Values(FieldPrefabs::kMissile, FieldPrefabs::kPolice,
+                                           SurvivalBossPrefabs::kSearchlight));
 
 class MissileTest : public FieldTest {};
 

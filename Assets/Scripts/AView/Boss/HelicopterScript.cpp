@@ -72,7 +72,8 @@ void HelicopterScript::onUpdate() {
 }
 
 void HelicopterScript::fireMissile() {
-    if (P_Missile_Prefab == nullptr) {
+    // A boss that has died fires nothing more: its death exploded the missiles it had.
+    if (P_Missile_Prefab == nullptr || isDieExploded()) {
         return;
     }
     engine::SceneNode* missile = engine::Object::instantiate(
