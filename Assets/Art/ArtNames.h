@@ -71,12 +71,11 @@ inline constexpr const char* kExplosionFrames[] = {kExplosion0, kExplosion1, kEx
 inline constexpr int kExplosionFrameCount = 6;
 inline constexpr const char* kSpark = "ThisGame/Effect/Spark";  // 32 x 32, white-hot spark (white: tint it)
 inline constexpr const char* kSmokePuff =
-    "ThisGame/Effect/Smoke";                                    // 64 x 64, grey smoke puff (light: tint it)
-inline constexpr const char* kCloud = "ThisGame/Effect/Cloud";  // 256 x 160, soft white cloud seen from above
-inline constexpr const char* kCloudWide =
-    "ThisGame/Effect/CloudWide";  // 384 x 160, long thin cloud seen from above (white)
-inline constexpr const char* kCloudPuff =
-    "ThisGame/Effect/CloudPuff";  // 224 x 224, round heaped cloud seen from above (white)
+    "ThisGame/Effect/Smoke";  // 64 x 64, grey smoke puff (light: tint it)
+// Clouds seen from above: white tops with their shadow below and to the right.
+inline constexpr const char* kCloud = "ThisGame/Effect/Cloud";          // 256 x 160, a small heap
+inline constexpr const char* kCloudWide = "ThisGame/Effect/CloudWide";  // 384 x 160, a long thin bank
+inline constexpr const char* kCloudPuff = "ThisGame/Effect/CloudPuff";  // 224 x 224, a round heap
 inline constexpr const char* kCloudSprites[] = {kCloud, kCloudWide, kCloudPuff};
 
 // --- Bosses (seen from above, front toward the picture's top) ------------------------------------

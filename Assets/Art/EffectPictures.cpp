@@ -157,24 +157,6 @@ Picture smokePuff() {
     return p;
 }
 
-Picture cloud() {
-    Picture p(256, 160);
-    Canvas2D c(p);
-    const Color white = Color::white();
-    const Color edge = ArtKit::hex(0xDDE6F0);
-    const Vector2 puffs[] = {{70, 88},  {110, 62},  {150, 58}, {190, 80}, {128, 98},
-                             {88, 110}, {168, 106}, {52, 96},  {206, 98}};
-    const float radii[] = {44, 46, 42, 40, 50, 34, 38, 30, 30};
-    for (int i = 0; i < 9; ++i) {
-        c.fillCircle(puffs[i], radii[i],
-                     Paint::radial(puffs[i], radii[i],
-                                   {{0.0f, ArtKit::withAlpha(white, 0.85f)},
-                                    {0.65f, ArtKit::withAlpha(edge, 0.6f)},
-                                    {1.0f, ArtKit::withAlpha(edge, 0.0f)}}));
-    }
-    return p;
-}
-
 }  // namespace
 
 void EffectPictures::registerAll() {
@@ -186,5 +168,4 @@ void EffectPictures::registerAll() {
     }
     Pictures::registerGenerator(ArtNames::kSpark, spark);
     Pictures::registerGenerator(ArtNames::kSmokePuff, smokePuff);
-    Pictures::registerGenerator(ArtNames::kCloud, cloud);
 }

@@ -221,45 +221,70 @@ Picture bomberShadow() {
     return p;
 }
 
-// --- Clouds (white, drawn light so that the renderer's colour sets how thick they look) -----------
+// --- Clouds (white tops lit from the top left, their shadow on the ground below and to the right;
+// the renderer's colour sets how thick they look) ---------------------------------------------------
 
 struct Puff {
     Vector2 at;
     float radius;
 };
 
+constexpr float kShadowDx = 14.0f;
+constexpr float kShadowDy = 18.0f;
+
 Picture cloud(int w, int h, const std::vector<Puff>& puffs) {
     Picture p(w, h);
     Canvas2D c(p);
-    const Color edge = ArtKit::hex(0xDDE6F0);
     for (const Puff& puff : puffs) {
+        const Vector2 at(puff.at.x + kShadowDx, puff.at.y + kShadowDy);
+        c.fillCircle(at, puff.radius,
+                     Paint::radial(at, puff.radius,
+                                   {{0.0f, ArtKit::hex(0x10202E, 0.2f)},
+                                    {0.7f, ArtKit::hex(0x10202E, 0.14f)},
+                                    {1.0f, ArtKit::hex(0x10202E, 0.0f)}}));
+    }
+    const Color shade = ArtKit::hex(0xB8C8DC);
+    for (const Puff& puff : puffs) {
+        const Vector2 lit(puff.at.x - puff.radius * 0.3f, puff.at.y - puff.radius * 0.35f);
         c.fillCircle(puff.at, puff.radius,
-                     Paint::radial(puff.at, puff.radius,
-                                   {{0.0f, ArtKit::withAlpha(Color::white(), 0.8f)},
-                                    {0.6f, ArtKit::withAlpha(edge, 0.5f)},
-                                    {1.0f, ArtKit::withAlpha(edge, 0.0f)}}));
+                     Paint::radial(lit, puff.radius * 1.3f,
+                                   {{0.0f, ArtKit::withAlpha(Color::white(), 0.95f)},
+                                    {0.55f, ArtKit::withAlpha(ArtKit::hex(0xF2F6FA), 0.85f)},
+                                    {0.85f, ArtKit::withAlpha(shade, 0.5f)},
+                                    {1.0f, ArtKit::withAlpha(shade, 0.0f)}}));
     }
     return p;
+}
+
+Picture cloudRound() {
+    std::vector<Puff> puffs;
+    const Vector2 centres[] = {{72, 78},  {110, 56}, {150, 54}, {184, 74},
+                               {126, 88}, {90, 98},  {162, 96}, {56, 92}};
+    const float radii[] = {36, 38, 34, 32, 40, 28, 30, 24};
+    for (int k = 0; k < 8; ++k) {
+        puffs.push_back({centres[k], radii[k]});
+    }
+    return cloud(256, 160, puffs);
 }
 
 Picture cloudWide() {
     std::vector<Puff> puffs;
     for (int k = 0; k < 11; ++k) {
-        const float x = 40.0f + 30.4f * static_cast<float>(k);
-        const float y = 80.0f + 18.0f * (ArtKit::hash(k, 1, 61) - 0.5f);
+        const float x = 36.0f + 28.8f * static_cast<float>(k);
+        const float y = 70.0f + 16.0f * (ArtKit::hash(k, 1, 61) - 0.5f);
         const float hump = std::sin(kPi * static_cast<float>(k) / 10.0f);
-        puffs.push_back({{x, y}, 26.0f + 30.0f * hump + 8.0f * ArtKit::hash(k, 2, 61)});
+        puffs.push_back({{x, y}, 18.0f + 26.0f * hump + 6.0f * ArtKit::hash(k, 2, 61)});
     }
     return cloud(384, 160, puffs);
 }
 
 Picture cloudPuff() {
-    std::vector<Puff> puffs = {{{112, 112}, 62}};
+    std::vector<Puff> puffs = {{{104, 104}, 52}};
     for (int k = 0; k < 9; ++k) {
         const float a = static_cast<float>(k) * 2.0f * kPi / 9.0f;
-        const float d = 40.0f + 12.0f * ArtKit::hash(k, 1, 71);
+        const float d = 36.0f + 10.0f * ArtKit::hash(k, 1, 71);
         puffs.push_back(
-            {{112.0f + d * std::cos(a), 112.0f + d * std::sin(a)}, 38.0f + 14.0f * ArtKit::hash(k, 2, 71)});
+            {{104.0f + d * std::cos(a), 104.0f + d * std::sin(a)}, 30.0f + 12.0f * ArtKit::hash(k, 2, 71)});
     }
     return cloud(224, 224, puffs);
 }
@@ -277,6 +302,7 @@ void SkyPictures::registerAll() {
     Pictures::registerGenerator(ArtNames::kSkyLaserReticle, skyLaserReticle);
     Pictures::registerGenerator(ArtNames::kBomber, bomber);
     Pictures::registerGenerator(ArtNames::kBomberShadow, bomberShadow);
+    Pictures::registerGenerator(ArtNames::kCloud, cloudRound);
     Pictures::registerGenerator(ArtNames::kCloudWide, cloudWide);
     Pictures::registerGenerator(ArtNames::kCloudPuff, cloudPuff);
 }

@@ -18,6 +18,8 @@ void buildSceneEffects() {
         clouds->cloudsList.push_back(engine::Resources::loadPrefab(std::string(path)));
     }
     clouds->numberOfCloudsToSpawnEachTime = kCloudCount;
+    clouds->cloudsSpawnRadius = kCloudRadius;
+    clouds->maxDistanceToSpawnNewClouds = kCloudJumpDistance;
 }
 
 }  // namespace GameSceneParts

@@ -44,8 +44,12 @@ void buildOutside();
 // clouds are made about it.
 void buildSceneEffects();
 
-// Clouds in the cloud field (over a disc of 800 units about the car): a few on the screen at a time.
-inline constexpr int kCloudCount = 9000;
+// The cloud field: a cloud passing over the car every few seconds. A disc smaller than the
+// clouds' own default keeps the field to a thousand clouds for the same look; it jumps after the car
+// well before the car nears its edge (the screen reaches 17 units from the car at most).
+inline constexpr int kCloudCount = 1000;
+inline constexpr float kCloudRadius = 400.0f;
+inline constexpr float kCloudJumpDistance = 250.0f;
 
 // Interface helpers: a rectangle anchored at `anchor` of its parent (normalised), its pivot at
 // `position` from there, `size` canvas units.

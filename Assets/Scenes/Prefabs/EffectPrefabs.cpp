@@ -1,5 +1,7 @@
 #include "Assets/Scenes/Prefabs/EffectPrefabs.h"
 
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "Assets/Art/ArtNames.h"
@@ -9,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -25,12 +28,13 @@ struct CloudLook {
     float alpha;
 };
 
-// A cloud stands upright in its template; the cloud field lays it over the ground.
-void buildCloud(SceneNode& root, const CloudLook& look) {
+// A cloud stands upright in its template; the cloud field lays it over the ground. Every cloud of a
+// look shares one sprite: a field holds thousands.
+void buildCloud(SceneNode& root, const CloudLook& look, const std::shared_ptr<engine::Sprite>& sprite) {
     root.setTag("Cloud");
     root.transform().setLocalScale(engine::Vector3(look.scale, look.scale, look.scale));
     auto* renderer = root.addComponent<engine::SpriteRenderer>();
-    renderer->setSprite(PrefabKit::sprite(look.picture, look.width, look.height));
+    renderer->setSprite(sprite);
     renderer->setSortingOrder(EffectPrefabs::kCloudOrder);
     renderer->setColor(Color(1.0f, 1.0f, 1.0f, look.alpha));
 }
@@ -76,13 +80,14 @@ void buildFlak(SceneNode& root) {
 }  // namespace
 
 void EffectPrefabs::registerPrefabs() {
-    const CloudLook looks[] = {{ArtNames::kCloud, 256.0f, 160.0f, 3.2f, 0.36f},
-                               {ArtNames::kCloudWide, 384.0f, 160.0f, 3.0f, 0.3f},
-                               {ArtNames::kCloudPuff, 224.0f, 224.0f, 2.6f, 0.4f}};
-    for (int i = 0; i < 3; ++i) {
+    const CloudLook looks[] = {{ArtNames::kCloud, 256.0f, 160.0f, 3.0f, 0.8f},
+                               {ArtNames::kCloudWide, 384.0f, 160.0f, 2.8f, 0.72f},
+                               {ArtNames::kCloudPuff, 224.0f, 224.0f, 2.4f, 0.82f}};
+    for (std::size_t i = 0; i < std::size(looks); ++i) {
         const CloudLook look = looks[i];
+        const auto sprite = PrefabKit::sprite(look.picture, look.width, look.height);
         engine::Prefab::registerPrefab(std::string(kClouds[i]),
-                                       [look](SceneNode& root) { buildCloud(root, look); });
+                                       [look, sprite](SceneNode& root) { buildCloud(root, look, sprite); });
     }
     engine::Prefab::registerPrefab(std::string(kSkySpark), buildSkySpark);
     engine::Prefab::registerPrefab(std::string(kFlak), buildFlak);

@@ -320,39 +320,46 @@ TEST_F(SurvivalFixture, ABomberBombUnderTheCarHitsItOnlyIfTheCarIsStillThereWhen
     ASSERT_NE(bomber, nullptr);
     // The car held on a bomb of each pass, to its arming on the first and for 1.5 s on the second.
     auto holdOn = [&](double pFrom, double pHold, double pTo, const Vector3& pAside) {
-        until(pFrom);
-        // One of the pair just dropped: the bomb nearest the bomber.
+        // One of the pair dropped first in the pass that begins at pFrom: the bombs already
+        // falling when it begins are passed over.
+        until(pFrom - 0.05);
+        std::set<std::pair<std::uint32_t, std::uint32_t>> older;
+        for (auto* bomb : engine::SceneNode::findObjectsOfType<FallBombScript>()) {
+            older.insert({bomb->handle().index, bomb->handle().generation});
+        }
         engine::Ref<engine::SceneNode> bomb;
-        float nearest = 4.0f;
-        for (auto* candidate : engine::SceneNode::findObjectsOfType<FallBombScript>()) {
-            const float d =
-                Vector3::distance(candidate->transform().position(), bomber->transform().position());
-            if (d < nearest) {
-                nearest = d;
-                bomb = &candidate->node();
+        while (!bomb && bossSeconds() < pFrom + 0.5) {
+            frame();
+            for (auto* candidate : engine::SceneNode::findObjectsOfType<FallBombScript>()) {
+                if (older.count({candidate->handle().index, candidate->handle().generation}) == 0) {
+                    bomb = &candidate->node();
+                    break;
+                }
             }
         }
         EXPECT_TRUE(bomb);
         if (!bomb) {
             return bomb;
         }
+        const double dropped = bossSeconds();
         const Vector3 at = bomb->transform().position();
-        while (bossSeconds() < pTo) {
-            const Vector3 carAt = bossSeconds() < pFrom + pHold ? at : at + pAside;
+        while (bossSeconds() < dropped + pTo) {
+            const Vector3 carAt = bossSeconds() < dropped + pHold ? at : at + pAside;
             car()->transform().setPosition(Vector3(carAt.x, car()->transform().position().y, carAt.z));
             frame();
         }
         return bomb;
     };
     const int lives = car()->getLifeCount();
-    engine::Ref<engine::SceneNode> armed = holdOn(5.25, 2.7, 8.0, Vector3::zero());
+    // Held on it until just after it arms, then on a bomb of the next pass for 1.5 s only.
+    engine::Ref<engine::SceneNode> armed = holdOn(5.0, 2.75, 2.75, Vector3::zero());
     EXPECT_FALSE(armed) << "armed with the car on it, it explodes";
     EXPECT_EQ(car()->getLifeCount(), lives - 1);
     const Vector3 aside = bomber->transform().right() * 6.0f;
-    engine::Ref<engine::SceneNode> left = holdOn(10.25, 1.5, 12.5, aside);
+    engine::Ref<engine::SceneNode> left = holdOn(10.0, 1.5, 3.2, aside);
     EXPECT_TRUE(left) << "the car left before it armed";
     EXPECT_EQ(car()->getLifeCount(), lives - 1);
-    until(13.8);
+    until(bossSeconds() + 0.3);
     EXPECT_FALSE(left) << "it explodes by itself at 3.4 s";
     EXPECT_EQ(car()->getLifeCount(), lives - 1);
 }

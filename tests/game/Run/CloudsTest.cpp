@@ -1,6 +1,8 @@
 // The cloud field of the real scene: made about the car on the first frame, carried along in
 // jumps; 35,000 clouds take one frame and only those in view are drawn.
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/Screenshot.h"
 #include "tests/game/Run/RunFixture.h"
 
 namespace {
@@ -67,11 +70,15 @@ TEST_F(CloudsTest, TheCloudFieldLiesJustOverTheGroundAllAboutTheCar) {
     EXPECT_LE(farthest, clouds->cloudsSpawnRadius);
     EXPECT_GT(farthest, clouds->cloudsSpawnRadius * 0.9f);
     EXPECT_EQ(kinds.size(), 3u) << "every template is used";
+    // The field jumps before the car nears its edge, wherever the screen reaches.
+    EXPECT_GT(clouds->cloudsSpawnRadius - clouds->maxDistanceToSpawnNewClouds, 20.0f * 1.25f);
 }
 
+// A field of the clouds' own defaults beside the scene's.
 TEST_F(CloudsTest, TheCompoundJumpsToTheCarOnlyOnceItIsMoreThanFiveHundredUnitsAway) {
-    CloudsSpawner* clouds = sceneClouds();
-    ASSERT_NE(clouds, nullptr);
+    CloudsSpawner* clouds = moreClouds();
+    clouds->numberOfCloudsToSpawnEachTime = 200;
+    runtime->step();
     ASSERT_FLOAT_EQ(clouds->maxDistanceToSpawnNewClouds, 500.0f);
     const Vector3 start = clouds->transform().position();
     const Vector3 firstCloud = clouds->lastSpawnedCloudsCompound.front()->transform().position();
@@ -121,6 +128,32 @@ TEST_F(CloudsTest, ThirtyFiveThousandCloudsTakeOneFrameAndOnlyThoseInViewAreDraw
     }
     EXPECT_GT(visible, 0);
     EXPECT_LT(visible, 100);
+}
+
+// A picture of a run under the cloud field. RLR_CLOUD_SCREENSHOT=FILE keeps it there.
+TEST_F(CloudsTest, ARunUnderTheCloudFieldIsDrawn) {
+    startRun();
+    CloudsSpawner* clouds = sceneClouds();
+    ASSERT_NE(clouds, nullptr);
+    auto inView = [&] {
+        int n = 0;
+        for (const auto& cloud : clouds->lastSpawnedCloudsCompound) {
+            n += cloud->getComponent<engine::SpriteRenderer>()->isVisible() ? 1 : 0;
+        }
+        return n;
+    };
+    // Driving on until clouds pass over the car.
+    const double end = engine::Time::time() + 60.0;
+    while (inView() < 2 && engine::Time::time() < end) {
+        car()->eatShield();
+        runtime->step();
+    }
+    ASSERT_GE(inView(), 2);
+    const char* kept = std::getenv("RLR_CLOUD_SCREENSHOT");
+    const std::filesystem::path file =
+        kept != nullptr ? std::filesystem::path(kept) : data.path() / "clouds.png";
+    ASSERT_TRUE(engine::renderSceneToPng(file, 540, 960));
+    EXPECT_GT(std::filesystem::file_size(file), 50'000u);
 }
 
 }  // namespace
