@@ -1,6 +1,7 @@
 #include "engine/sdl/ui/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -43,6 +44,43 @@ bool isCjk(char32_t cp) {
            (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
+// Characters a line may not start with: closing brackets and punctuation, small kana, the
+// prolonged sound mark.
+bool noBreakBefore(char32_t cp) {
+    static constexpr std::u32string_view kClosing =
+        U"!),.:;?]}\u00BB\u2019\u201D\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015"
+        U"\u3017\u3019\u301F\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E"
+        U"\u309D\u309E\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5"
+        U"\u30F6\u30FB\u30FC\u30FD\u30FE\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D"
+        U"\uFF5D\uFF5E\uFF60\uFF61\uFF63\uFF64";
+    return kClosing.find(cp) != std::u32string_view::npos;
+}
+
+// Characters a line may not end with: opening brackets and quotes.
+bool noBreakAfter(char32_t cp) {
+    static constexpr std::u32string_view kOpening =
+        U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301D\uFF08"
+        U"\uFF3B\uFF5B\uFF5F\uFF62";
+    return kOpening.find(cp) != std::u32string_view::npos;
+}
+
+// The first and the last code point of a token's text.
+char32_t firstCodePoint(std::string_view s) {
+    char32_t cp = 0;
+    sequence(s, 0, cp);
+    return cp;
+}
+
+char32_t lastCodePoint(std::string_view s) {
+    std::size_t i = s.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) {
+        --i;
+    }
+    char32_t cp = 0;
+    sequence(s, i, cp);
+    return cp;
+}
+
 void tokenize(std::string_view text, int run, std::vector<Token>& out) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -78,8 +116,13 @@ void tokenize(std::string_view text, int run, std::vector<Token>& out) {
             n = end - i;
         }
         const bool cjk = isCjk(cp);
-        const bool glued = !cjk && !out.empty() && out.back().kind == Kind::Word && !out.back().cjk;
-        out.push_back({Kind::Word, run, text.substr(i, n), cjk, glued});
+        const std::string_view word = text.substr(i, n);
+        // A word goes on from the previous one when a style changed inside it, and a line never
+        // starts with closing punctuation nor ends with an opening bracket.
+        const bool afterWord = !out.empty() && out.back().kind == Kind::Word;
+        const bool glued = afterWord && ((!cjk && !out.back().cjk) || noBreakBefore(firstCodePoint(word)) ||
+                                         noBreakAfter(lastCodePoint(out.back().text)));
+        out.push_back({Kind::Word, run, word, cjk, glued});
         i += n;
     }
 }
