@@ -60,4 +60,8 @@ void StoredSettings::save() {
     store().save();
 }
 
+bool StoredSettings::keepLastGoodCopy() {
+    return store().keepLastGoodCopy();
+}
+
 }  // namespace engine

@@ -27,6 +27,10 @@ public:
     static void deleteKey(std::string_view key);
     static void deleteAll();
     static void save();
+    // Copies the settings file, when its checks pass, to the last-good copy that repairs a damaged
+    // file later. The store does this at start and close; a program calls it after a unit of work
+    // worth keeping (a game's run). False when there is no file or the copy failed (logged).
+    static bool keepLastGoodCopy();
 
     // The store of the current runtime, opened on first use.
     static SettingsStore& store();

@@ -27,6 +27,7 @@
 #include "engine/core/SceneNode.h"
 #include "engine/core/WaitSeconds.h"
 #include "engine/platform/Application.h"
+#include "engine/storage/StoredSettings.h"
 
 using Assets::Scripts::CUtility::Lang::CDateText;
 using Assets::Scripts::CUtility::Lang::CDateTime;
@@ -106,6 +107,8 @@ void VeltraGameManager::onDestroy() {
 
 void VeltraGameManager::StartGame(GameState pGameState) {
     advanceRunSerial();
+    // The records as the last run left them, however it ended, repair a damaged file later.
+    engine::StoredSettings::keepLastGoodCopy();
     fadeMusic(true);
     ResetGame(true, true);
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
@@ -191,6 +194,7 @@ engine::Routine VeltraGameManager::GameOverCoroutine(float delay) {
     if (board != nullptr && score != nullptr) {
         board->reportScore(score->score);
     }
+    engine::StoredSettings::keepLastGoodCopy();
     if (GUIManager* gui = GUIManager::instance.get()) {
         gui->ShowGameOverGUI();
         setNodeActive(gui->inGameGUI, false);

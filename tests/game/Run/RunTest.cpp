@@ -23,14 +23,18 @@ int policeOnField() {
     return static_cast<int>(engine::SceneNode::findObjectsOfType<Assets::GameEngine::PoliceScript>().size());
 }
 
-// Every value stored in the settings database, as text.
-std::vector<std::string> storedValues(const std::filesystem::path& database) {
+// The values stored in a settings database, as text: every one, or the one of a key.
+std::vector<std::string> storedValues(const std::filesystem::path& database, const std::string& key = {}) {
     std::vector<std::string> values;
     sqlite3* db = nullptr;
+    const char* sql = key.empty() ? "SELECT CAST(value AS TEXT) FROM settings"
+                                  : "SELECT CAST(value AS TEXT) FROM settings WHERE CAST(key AS TEXT) = ?1";
     if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM settings", -1, &statement, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            if (!key.empty()) {
+                sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            }
             while (sqlite3_step(statement) == SQLITE_ROW) {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
                 values.emplace_back(text != nullptr ? text : "");
@@ -188,6 +192,8 @@ TEST_F(RunFixture, FourHitsEndTheRunAndTheRecordsSurviveARestart) {
     EXPECT_EQ(best, ScoreHandler::instance->score);
     EXPECT_GT(best, 0);
     EXPECT_EQ(ScoreHandler::instance->numberOfGames, 1);
+    // The run's end refreshed the last-good copy that repairs a damaged file.
+    EXPECT_EQ(storedValues(data / "settings.db.last-good", "NUMBEROFGAMES"), std::vector<std::string>{"1"});
 
     close();
     for (const std::string& value : storedValues(data / "settings.db")) {
