@@ -9,13 +9,11 @@
 #include "Assets/Scripts/AView/GUI/AutoLanguageScript.h"
 #include "Assets/Scripts/AView/GUI/LanguageGUI_Script.h"
 #include "Assets/Scripts/AView/GUI/RowLayoutScript.h"
-#include "Assets/Scripts/AView/GUI/SelectionFrameScript.h"
 #include "Assets/Scripts/AView/GUI/TextStyleScript.h"
 #include "Assets/Scripts/AView/Panel/PanelRankScript.h"
 #include "Assets/Scripts/AView/Panel/PanelSelectLanguageScript.h"
 #include "Assets/Scripts/UUtility/Panel/UPanelPrefabs.h"
 #include "Assets/Scripts/UUtility/UI/UImageToggleScript.h"
-#include "Assets/Scripts/VeltraBaseProject/GUIEffects/Enlarge.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/GUICanvas.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/GUIElement.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/Pulsate.h"
@@ -46,35 +44,6 @@ const Vector2 kMiddle(0.5f, 0.5f);
 const Vector2 kTop(0.5f, 1.0f);
 const Vector2 kBottom(0.5f, 0.0f);
 
-// A text drawn bold; the language table translates it unless the screen writes it itself.
-Text* words(SceneNode* node, const std::string& authored, int size, const Color& colour,
-            TextAnchor alignment = TextAnchor::MiddleCenter, bool translatable = true) {
-    Text* t = text(node, authored, size);
-    t->setColor(colour);
-    t->setAlignment(alignment);
-    if (translatable) {
-        node->setTag("Language");
-    }
-    node->addComponent<TextStyleScript>();
-    return t;
-}
-
-Image* plain(SceneNode* node, const char* picture, int width, int height, float border = 0.0f) {
-    Image* img = image(node, picture, width, height, border);
-    img->setRaycastTarget(false);
-    return img;
-}
-
-// The element pops in with an overshoot after pDelay unscaled seconds.
-void popIn(SceneNode* node, float pDelay, float pOvershoot = 0.15f) {
-    auto* enlarge = node->addComponent<Enlarge>();
-    enlarge->enlargmentVelocity = 5.0f;
-    enlarge->maxDilatationOffset = pOvershoot;
-    auto* element = node->addComponent<GUIElement>();
-    element->secondsToWaitToStart = pDelay;
-    element->spawnEffects = {Ref<GUIEffect>(enlarge)};
-}
-
 // Calls the menu's handler when the button is clicked.
 template <class Handler>
 void bind(Button* button, const Ref<MainMenuGUI>& menu, Handler handler) {
@@ -83,42 +52,6 @@ void bind(Button* button, const Ref<MainMenuGUI>& menu, Handler handler) {
             (m->*handler)();
         }
     });
-}
-
-// A pill button with an icon on the left and a caption "Text" beside it.
-Button* pillButton(SceneNode* parent, const std::string& name, const char* picture, Vector2 size,
-                   float border, Vector2 position, const char* icon, const std::string& caption,
-                   int captionSize) {
-    SceneNode* node = rect(name, parent, kBottom, position, size);
-    image(node, picture, picture == ArtNames::kMenuButtonPlay ? 256 : 192,
-          picture == ArtNames::kMenuButtonPlay ? 104 : 80, border);
-    auto* b = node->addComponent<Button>();
-    const float iconSize = size.y * 0.56f;
-    plain(rect("Icon", node, {0.0f, 0.5f}, {18.0f + iconSize * 0.5f, 4.0f}, {iconSize, iconSize}), icon, 64,
-          64);
-    const float textLeft = 22.0f + iconSize;
-    SceneNode* label = rect("Text", node, {0.0f, 0.5f}, {textLeft + (size.x - textLeft - 16.0f) * 0.5f, 4.0f},
-                            {size.x - textLeft - 16.0f, size.y - 30.0f});
-    words(label, caption, captionSize, Color::white());
-    return b;
-}
-
-// A round icon button with its name "Label" below it.
-Button* roundButton(SceneNode* parent, const std::string& name, const char* picture,
-                    const std::string& caption, Vector2 position) {
-    SceneNode* node = rect(name, parent, kBottom, position, {80.0f, 80.0f});
-    image(node, picture, 96, 96);
-    auto* b = node->addComponent<Button>();
-    words(rect("Label", node, kBottom, {0.0f, -16.0f}, {88.0f, 26.0f}), caption, 15, kPale);
-    return b;
-}
-
-// The frame that shows the keyboard's selection, drawn over the rest of the screen.
-void selectionFrame(SceneNode* screen) {
-    SceneNode* frame = stretch("SelectionFrame", screen);
-    Image* img = plain(frame, ArtNames::kMenuSelectFrame, 128, 128, 44.0f);
-    img->setEnabled(false);
-    frame->addComponent<Assets::Scripts::AView::GUI::SelectionFrameScript>();
 }
 
 // A veil over the menu with a framed panel in the middle: the ranking. Hidden until shown.
@@ -211,19 +144,19 @@ void buildMainMenu(Built& built) {
     glowElement->secondsToWaitToStart = 0.7f;
     glowElement->spawnEffects = {Ref<GUIEffect>(pulse)};
 
-    Button* start = pillButton(menu, "StartButton", ArtNames::kMenuButtonPlay, {330.0f, 112.0f}, 40.0f,
-                               {0.0f, 372.0f}, ArtNames::kMenuIconPlay, "開始遊戲", 40);
+    Button* start = pillButton(menu, "StartButton", ArtNames::kMenuButtonPlay, {256, 104}, {330.0f, 112.0f},
+                               40.0f, {0.0f, 372.0f}, ArtNames::kMenuIconPlay, "開始遊戲", 40);
     popIn(&start->node(), 0.3f);
     bind(start, self, &MainMenuGUI::OnPlayButtonClick);
     SceneNode* tagNode = rect("TextContinue", &start->node(), {0.5f, 1.0f}, {0.0f, 4.0f}, {150.0f, 36.0f});
     plain(tagNode, ArtNames::kMenuTag, 128, 40, 16.0f);
     words(stretch("Label", tagNode), "繼續", 20, Color(0.35f, 0.12f, 0.0f));
 
-    Button* restart = pillButton(menu, "ReStartButton", ArtNames::kMenuButtonBlue, {220.0f, 84.0f}, 28.0f,
-                                 {-116.0f, 250.0f}, ArtNames::kMenuIconRestart, "從頭開始", 26);
+    Button* restart = pillButton(menu, "ReStartButton", ArtNames::kMenuButtonBlue, {192, 80}, {220.0f, 84.0f},
+                                 28.0f, {-116.0f, 250.0f}, ArtNames::kMenuIconRestart, "從頭開始", 26);
     popIn(&restart->node(), 0.4f);
     bind(restart, self, &MainMenuGUI::OnReStartButtonClick);
-    Button* boss = pillButton(menu, "BossButton", ArtNames::kMenuButtonRed, {220.0f, 84.0f}, 28.0f,
+    Button* boss = pillButton(menu, "BossButton", ArtNames::kMenuButtonRed, {192, 80}, {220.0f, 84.0f}, 28.0f,
                               {116.0f, 250.0f}, ArtNames::kMenuIconBoss, "魔王挑戰", 26);
     popIn(&boss->node(), 0.46f);
     bind(boss, self, &MainMenuGUI::OnBossButtonClick);

@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
+class Button;
 class Image;
 class SceneNode;
 class Sprite;
@@ -61,5 +64,33 @@ engine::Image* image(engine::SceneNode* node, const char* picture, int width, in
                      float border = 0.0f);
 engine::Text* text(engine::SceneNode* node, const std::string& words, int size);
 std::shared_ptr<engine::Sprite> sprite(const char* picture, int width, int height, float border = 0.0f);
+
+// The menus' widgets (GameSceneWidgets.cpp), anchored at the bottom centre of their parent unless
+// stated.
+inline const engine::Color kMenuGold(1.0f, 0.86f, 0.3f);
+inline const engine::Color kMenuPale(0.93f, 0.96f, 1.0f);
+inline constexpr engine::Vector2 kMenuBottom(0.5f, 0.0f);
+// A text drawn bold; the language table translates it unless the screen writes it itself.
+engine::Text* words(engine::SceneNode* node, const std::string& authored, int size,
+                    const engine::Color& colour,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    bool translatable = true);
+// A picture that lets the pointer through.
+engine::Image* plain(engine::SceneNode* node, const char* picture, int width, int height,
+                     float border = 0.0f);
+// The element pops in with an overshoot after pDelay unscaled seconds.
+void popIn(engine::SceneNode* node, float pDelay, float pOvershoot = 0.15f);
+// A pill button with an icon on the left and a caption "Text" beside it; pictureSize is the pill
+// picture's size in pixels.
+engine::Button* pillButton(engine::SceneNode* parent, const std::string& name, const char* picture,
+                           engine::Vector2 pictureSize, engine::Vector2 size, float border,
+                           engine::Vector2 position, const char* icon, const std::string& caption,
+                           int captionSize);
+// A round icon button with its name "Label" below it.
+engine::Button* roundButton(engine::SceneNode* parent, const std::string& name, const char* picture,
+                            const std::string& caption, engine::Vector2 position,
+                            engine::Vector2 anchor = kMenuBottom);
+// The frame that shows the keyboard's selection, drawn over the rest of the screen.
+void selectionFrame(engine::SceneNode* screen);
 
 }  // namespace GameSceneParts
