@@ -88,11 +88,15 @@ void BM_FrameThatMakes35000Clouds(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameThatMakes35000Clouds)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// A steady frame, headless (pOnlyInView: the clouds out of view taken away first), then drawn
-// when pDrawn.
-void steadyFrame(benchmark::State& state, bool pOnlyInView, bool pDrawn) {
+// A steady frame, headless (pOnlyInView: the clouds out of view taken away first), then drawn on
+// a surface of pDrawWidth x 16/9 as wide (none for 0). A small surface keeps the rasteriser's work
+// small, so that the engine's share stands out of its noise.
+void steadyFrame(benchmark::State& state, bool pOnlyInView, int pDrawWidth) {
     Game game;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool drawn = pDrawWidth > 0;
+    const int width = drawn ? pDrawWidth : 1;
+    const int height = drawn ? pDrawWidth * kHeight / kWidth : 1;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     auto drawer = std::make_unique<engine::SceneDrawer>(renderer);
     CloudsSpawner* spawner = Game::clouds(kDenseRadius);
@@ -108,8 +112,8 @@ void steadyFrame(benchmark::State& state, bool pOnlyInView, bool pDrawn) {
     }
     for (auto _ : state) {
         game.runtime.step();
-        if (pDrawn) {
-            drawer->draw(kWidth, kHeight);
+        if (drawn) {
+            drawer->draw(width, height);
         }
     }
     state.counters["clouds"] = static_cast<double>(spawner->node().childCount());
@@ -120,23 +124,31 @@ void steadyFrame(benchmark::State& state, bool pOnlyInView, bool pDrawn) {
 }
 
 void BM_SteadyDrawnFrame35000Clouds(benchmark::State& state) {
-    steadyFrame(state, false, true);
+    steadyFrame(state, false, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_SteadyDrawnFrame35000Clouds)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SteadyDrawnFrame35000Clouds)
+    ->Arg(kWidth)
+    ->Arg(kWidth / 5)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 void BM_SteadyDrawnFrameOnlyTheCloudsInView(benchmark::State& state) {
-    steadyFrame(state, true, true);
+    steadyFrame(state, true, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_SteadyDrawnFrameOnlyTheCloudsInView)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SteadyDrawnFrameOnlyTheCloudsInView)
+    ->Arg(kWidth)
+    ->Arg(kWidth / 5)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The same frames without the drawing: the engine's passes, visibility included.
 void BM_SteadyFrame35000Clouds(benchmark::State& state) {
-    steadyFrame(state, false, false);
+    steadyFrame(state, false, 0);
 }
 BENCHMARK(BM_SteadyFrame35000Clouds)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SteadyFrameOnlyTheCloudsInView(benchmark::State& state) {
-    steadyFrame(state, true, false);
+    steadyFrame(state, true, 0);
 }
 BENCHMARK(BM_SteadyFrameOnlyTheCloudsInView)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

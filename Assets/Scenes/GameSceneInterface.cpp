@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Assets/Art/ArtNames.h"
+#include "Assets/GameEngine/Effects/ImageFitScreenScript.h"
 #include "Assets/GameEngine/Joystick/Controller.h"
 #include "Assets/GameEngine/Joystick/RedController.h"
 #include "Assets/GameEngine/Joystick/RedControllerContainer.h"
@@ -338,8 +339,9 @@ void buildInGameDisplay(Built& built) {
     // The off-screen markers drawn once more over the controls (MarkerOverlayScript).
     stretch("MarkerLayer", display);
 
-    // The black overlay over everything, transparent until a fade.
-    SceneNode* black = stretch("BlackClear", display);
+    // The black overlay over everything, transparent until a fade, sized to the whole screen.
+    SceneNode* black = rect("BlackClear", display, middle, Vector2(0.0f, 0.0f), Vector2(540.0f, 960.0f));
+    black->addComponent<ImageFitScreenScript>();
     auto* veil = black->addComponent<Image>();
     veil->setColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
     veil->setRaycastTarget(false);

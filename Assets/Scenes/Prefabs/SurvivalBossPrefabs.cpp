@@ -151,7 +151,7 @@ void buildHelicopter(SceneNode& root) {
         engine::Quaternion::euler(90.0f, HelicopterScript::kMissileHeading, 0.0f);
     engine::SpriteRenderer* shadow = PrefabKit::groundSprite(
         root, "Shadow", PrefabKit::sprite(ArtNames::kHelicopterShadow, 256.0f, 256.0f), kShadowOrder,
-        Vector3(-5.6f, -0.04f, -8.0f));
+        Vector3(-5.2f, -0.04f, -8.4f));
     shadow->node().transform().setLocalRotation(facing);
     rotorBlades(shadow->node(), kShadowOrder + 1, engine::Color(0.0f, 0.0f, 0.0f, 0.3f));
     engine::SpriteRenderer* body = PrefabKit::groundSprite(

@@ -52,6 +52,18 @@ TEST_F(StageFixture, TheDisplayShowsTheCarsLivesFromItsFirstFrame) {
     }
 }
 
+TEST_F(StageFixture, TheBlackOverlayCoversTheWholeScreen) {
+    startRun();
+    runtime->step();
+    const engine::SceneNode* black = engine::SceneNode::find("Canvas/InGameGUI/BlackClear");
+    ASSERT_NE(black, nullptr);
+    const auto corners = black->getComponent<engine::RectTransform>()->getWorldCorners();
+    EXPECT_NEAR(corners[0].x, 0.0f, 0.5f);
+    EXPECT_NEAR(corners[0].y, 0.0f, 0.5f);
+    EXPECT_NEAR(corners[2].x, static_cast<float>(engine::Screen::width()), 0.5f);
+    EXPECT_NEAR(corners[2].y, static_cast<float>(engine::Screen::height()), 0.5f);
+}
+
 TEST_F(StageFixture, TwoHitsInOneStepOnTheLastLifeEndTheRunOnce) {
     startQuietRun();
     while (car() != nullptr && car()->getLifeCount() > 1) {
