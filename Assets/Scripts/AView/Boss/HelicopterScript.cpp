@@ -13,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 namespace Assets::Scripts::AView::Boss {
 
@@ -33,12 +34,13 @@ void HelicopterScript::onStart() {
     startRoutine(takeTarget());
     startRoutine(showLater());
     invokeRepeating([this] { fireMissile(); }, kFireFirstSeconds, kFireEverySeconds);
-    mWobble = engine::Tween::to([this] { return mVectorDiff; },
-                                [this](const engine::Vector3& pDiff) { mVectorDiff = pDiff; }, kWobbleEnd,
-                                kWobbleSeconds)
-                  .setEase(engine::Ease::InOutFlash)
-                  .setLoops(-1, engine::LoopType::Yoyo)
-                  .setLink(*this);
+    // Linked to the helicopter: it ends with it.
+    engine::Tween::to([this] { return mVectorDiff; },
+                      [this](const engine::Vector3& pDiff) { mVectorDiff = pDiff; }, kWobbleEnd,
+                      kWobbleSeconds)
+        .setEase(engine::Ease::InOutFlash)
+        .setLoops(-1, engine::LoopType::Yoyo)
+        .setLink(*this);
 }
 
 engine::Routine HelicopterScript::takeTarget() {
@@ -88,7 +90,6 @@ void HelicopterScript::fireMissile() {
 }
 
 void HelicopterScript::onDestroy() {
-    mWobble.kill();
     engine::Object::destroy(mGameSearchlight.get());
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
-#include "engine/tween/Tween.h"
 
 namespace engine {
 class Prefab;
@@ -35,7 +34,7 @@ public:
     static inline const engine::Vector3 kWobbleEnd{0.5f, 0.0f, 2.0f};
 
     HelicopterScript() = default;
-    // The copy keeps the settings; it makes its own wobble and searchlight.
+    // The copy keeps the settings; it makes its own searchlight.
     HelicopterScript(const HelicopterScript& other);
 
     // The car; set kTargetSeconds after the first frame.
@@ -65,7 +64,6 @@ private:
     engine::Routine showLater();
 
     engine::Ref<engine::SceneNode> mGameSearchlight;
-    engine::Tween mWobble;
 };
 
 }  // namespace Assets::Scripts::AView::Boss
