@@ -93,6 +93,7 @@ void Transform::updateWorld() const {
             pt.mWorldPosition + pt.mWorldRotation * Vector3::scale(pt.mWorldScale, mLocalPosition);
     }
     mDirty = false;
+    ++mWorldVersion;
 }
 
 void Transform::setLocalPosition(const Vector3& position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Space.h"
@@ -97,6 +98,16 @@ public:
     bool hasChanged() const { return mHasChanged; }
     void setHasChanged(bool changed) { mHasChanged = changed; }
 
+    // Counts the times the world values were derived anew (after a change of this node or of one
+    // above it); never 0. A cache of values derived from the world frame is current while this
+    // stays the same.
+    std::uint64_t worldVersion() const {
+        if (mDirty) {
+            updateWorld();
+        }
+        return mWorldVersion;
+    }
+
 private:
     friend class SceneNode;
     friend class World;
@@ -114,6 +125,7 @@ private:
     mutable Vector3 mWorldPosition;
     mutable Quaternion mWorldRotation;
     mutable Vector3 mWorldScale = Vector3::one();
+    mutable std::uint64_t mWorldVersion = 0;
     mutable bool mDirty = true;
     bool mHasChanged = true;
 };

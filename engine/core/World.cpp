@@ -3,6 +3,7 @@
 #include "engine/core/CloneMap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <utility>
 
@@ -53,6 +54,7 @@ std::vector<Component*> componentsOf(const SceneNode& node) {
 }  // namespace
 
 World::World(Runtime& runtime) : mRuntime(runtime) {
+    structureChanged();
     mScenes.push_back(std::make_unique<Scene>(""));
     mActiveScene = mScenes.back().get();
     mDontDestroy = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -130,7 +132,7 @@ void World::loadSceneNow(const std::string& name, bool additive) {
         guarded([&] { builder(); });
     }
     mLoadingScene = previous;
-    mFrameListDirty = true;
+    structureChanged();
 }
 
 // ---- Nodes and components ----
@@ -155,7 +157,7 @@ SceneNode* World::createNode(std::string name, SceneNode* parent) {
         node->mScene = &scene;
         scene.mRoots.push_back(std::move(owned));
     }
-    mFrameListDirty = true;
+    structureChanged();
     return node;
 }
 
@@ -170,7 +172,7 @@ Component* World::attachComponent(SceneNode& node, std::unique_ptr<Component> co
     Component* raw = component.get();
     raw->mNode = &node;
     node.mComponents.push_back(std::move(component));
-    mFrameListDirty = true;
+    structureChanged();
     if (node.mAwakened) {
         UserCodeScope scope(*this);
         refresh(*raw);
@@ -249,7 +251,7 @@ void World::propagateActivity(SceneNode& node) {
     if (changed.empty()) {
         return;
     }
-    mFrameListDirty = true;
+    structureChanged();
     refreshNodes(changed);
 }
 
@@ -346,7 +348,7 @@ void World::setParent(SceneNode& node, SceneNode* parent, bool worldPositionStay
     } else {
         node.mTransform.markDirty();
     }
-    mFrameListDirty = true;
+    structureChanged();
     propagateActivity(node);
 }
 
@@ -369,7 +371,7 @@ void World::setSiblingIndex(SceneNode& node, int index) {
     std::unique_ptr<SceneNode> owned = std::move(*it);
     list->erase(it);
     list->insert(list->begin() + to, std::move(owned));
-    mFrameListDirty = true;
+    structureChanged();
 }
 
 void World::dontDestroyOnLoad(SceneNode& node) {
@@ -383,7 +385,7 @@ void World::dontDestroyOnLoad(SceneNode& node) {
     }
     root.mScene = mDontDestroy.get();
     mDontDestroy->mRoots.push_back(std::move(owned));
-    mFrameListDirty = true;
+    structureChanged();
 }
 
 void World::collectNodes(std::vector<SceneNode*>& out, bool includeInactive) const {
@@ -500,7 +502,7 @@ void World::destroyNodeNow(SceneNode& node) {
     if (owned != nullptr) {
         retire(std::move(owned));
     }
-    mFrameListDirty = true;
+    structureChanged();
 }
 
 void World::runNodeDestroyHooks(SceneNode& node) {
@@ -569,7 +571,7 @@ void World::unlinkAll(const std::vector<SceneNode*>& nodes) {
             retire(std::move(node));
         }
     }
-    mFrameListDirty = true;
+    structureChanged();
 }
 
 // Detaches a tree for good: every Ref to it turns false; its memory waits in the graveyard.
@@ -589,7 +591,7 @@ void World::retire(std::unique_ptr<SceneNode> node) {
         }
     }
     mGraveyard.push_back(std::move(node));
-    mFrameListDirty = true;
+    structureChanged();
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -622,7 +624,7 @@ void World::destroyComponentNow(Component& c) {
     }
     c.mHookFlags |= Component::kDetached;
     c.releaseHandle();
-    mFrameListDirty = true;
+    structureChanged();
 }
 
 void World::sweepPendingDestroys() {
@@ -674,7 +676,7 @@ void World::freeGraveyard() {
         }
     }
     dead.clear();
-    mFrameListDirty = true;
+    structureChanged();
 }
 
 void World::endFrame(double gameTime) {
@@ -908,8 +910,8 @@ void World::deliverContact(SceneNode& node, Call call) {
     }
     UserCodeScope scope(*this);
     for (Component* c : componentsOf(node)) {
-        if ((c->mHookFlags & Component::kDetached) != 0 ||
-            (c->mHookFlags & Component::kCreated) == 0 || !c->mNode->mActiveInHierarchy) {
+        if ((c->mHookFlags & Component::kDetached) != 0 || (c->mHookFlags & Component::kCreated) == 0 ||
+            !c->mNode->mActiveInHierarchy) {
             continue;
         }
         guarded([&] { call(*c); });
@@ -961,6 +963,12 @@ void World::appendActive(SceneNode& node) {
     for (const auto& child : node.mChildren) {
         appendActive(*child);
     }
+}
+
+void World::structureChanged() {
+    static std::atomic<std::uint64_t> sStamps{0};
+    mStructureStamp = ++sStamps;
+    mFrameListDirty = true;
 }
 
 void World::ensureFrameList() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -121,6 +122,11 @@ public:
     // Destroys every node (hooks run), then frees everything.
     void shutdown();
 
+    // Changes whenever the nodes or components of the scene change: creation, destruction,
+    // activation, reparenting, order. Unique across worlds, so a cache keyed by it never mistakes
+    // one world for another.
+    std::uint64_t structureStamp() const { return mStructureStamp; }
+
     // Depth of engine-called user code (hooks) on the stack.
     int hookDepth() const { return mHookDepth; }
     std::size_t frameListSize() const { return mFrameList.size(); }
@@ -158,6 +164,7 @@ private:
     SceneNode* cloneTree(const SceneNode& source, SceneNode* parent, CloneMap& map);
     void remapTree(SceneNode& node, const CloneMap& map);
     void place(SceneNode& root, const Placement& placement);
+    void structureChanged();
     void ensureFrameList();
     void appendActive(SceneNode& node);
     template <class Call>
@@ -171,6 +178,7 @@ private:
 
     std::vector<Component*> mFrameList;
     bool mFrameListDirty = true;
+    std::uint64_t mStructureStamp = 0;
     bool mInPass = false;
     std::vector<Ref<Component>> mPendingStart;
 

@@ -18,6 +18,10 @@ RenderRegistry::RenderRegistry(Runtime& runtime)
 
 RenderRegistry::~RenderRegistry() {
     mRuntime.removeFrameHook(mHook);
+    for (Renderer* renderer : mRenderers) {
+        renderer->mRegistry = nullptr;
+        renderer->mRegistryIndex = Renderer::kNotRegistered;
+    }
 }
 
 RenderRegistry* RenderRegistry::instance() {
@@ -37,27 +41,41 @@ RenderRegistry* RenderRegistry::find() {
 }
 
 void RenderRegistry::add(Renderer& renderer) {
-    if (renderer.mRegistryIndex != Renderer::kNotRegistered) {
+    if (renderer.mRegistry != nullptr) {
         return;
     }
+    renderer.mRegistry = this;
     renderer.mRegistryIndex = mRenderers.size();
-    mRenderers.emplace_back(&renderer);
+    mRenderers.push_back(&renderer);
 }
 
 void RenderRegistry::remove(Renderer& renderer) {
     const std::size_t index = renderer.mRegistryIndex;
-    if (index >= mRenderers.size() || mRenderers[index].get() != &renderer) {
+    if (renderer.mRegistry != this || index >= mRenderers.size() || mRenderers[index] != &renderer) {
         return;
     }
     // Swap with the last entry; the moved renderer learns its new place.
     if (index + 1 != mRenderers.size()) {
         mRenderers[index] = mRenderers.back();
-        if (Renderer* moved = mRenderers[index].get()) {
-            moved->mRegistryIndex = index;
-        }
+        mRenderers[index]->mRegistryIndex = index;
     }
     mRenderers.pop_back();
+    renderer.mRegistry = nullptr;
     renderer.mRegistryIndex = Renderer::kNotRegistered;
+    mVisibleStale = mVisibleStale || renderer.mVisible;
+}
+
+const std::vector<Renderer*>& RenderRegistry::visibleRenderers() {
+    if (mVisibleStale) {
+        mVisible.clear();
+        for (Renderer* renderer : mRenderers) {
+            if (renderer->mVisible) {
+                mVisible.push_back(renderer);
+            }
+        }
+        mVisibleStale = false;
+    }
+    return mVisible;
 }
 
 void RenderRegistry::add(Camera& camera) {
@@ -87,9 +105,8 @@ std::vector<Camera*> RenderRegistry::cameras() const {
 std::vector<Renderer*> RenderRegistry::renderers() const {
     std::vector<Renderer*> out;
     out.reserve(mRenderers.size());
-    for (const auto& ref : mRenderers) {
-        Renderer* renderer = ref.get();
-        if (renderer != nullptr && renderer->isActiveAndEnabled()) {
+    for (Renderer* renderer : mRenderers) {
+        if (renderer->isActiveAndEnabled()) {
             out.push_back(renderer);
         }
     }
@@ -105,22 +122,19 @@ void RenderRegistry::updateVisibility() {
     for (Camera* camera : cameras()) {
         eyes.push_back({camera->view(), camera});
     }
-    // A renderer freed without its disable hook (never expected) leaves an empty ref: swept here.
-    std::size_t i = 0;
-    while (i < mRenderers.size()) {
-        Renderer* renderer = mRenderers[i].get();
-        if (renderer == nullptr) {
-            mRenderers[i] = mRenderers.back();
-            mRenderers.pop_back();
-            if (i < mRenderers.size()) {
-                if (Renderer* moved = mRenderers[i].get()) {
-                    moved->mRegistryIndex = i;
-                }
-            }
-            continue;
+    if (eyes.empty()) {
+        // A renderer is only ever made visible here: once all are invisible, they stay so.
+        for (Renderer* renderer : visibleRenderers()) {
+            renderer->mVisible = false;
         }
+        mVisible.clear();
+        return;
+    }
+    mVisible.clear();
+    mVisibleStale = false;
+    for (Renderer* renderer : mRenderers) {
         bool visible = false;
-        if (renderer->isActiveAndEnabled() && renderer->hasContent() && !eyes.empty()) {
+        if (renderer->isActiveAndEnabled() && renderer->hasContent()) {
             const int layer = renderer->node().layer();
             const Bounds box = renderer->bounds();
             for (const Eye& eye : eyes) {
@@ -131,7 +145,9 @@ void RenderRegistry::updateVisibility() {
             }
         }
         renderer->mVisible = visible;
-        ++i;
+        if (visible) {
+            mVisible.push_back(renderer);
+        }
     }
 }
 

@@ -39,9 +39,14 @@ public:
     std::vector<Camera*> cameras() const;
     // Enabled renderers on active nodes (in no fixed order).
     std::vector<Renderer*> renderers() const;
+    // Renderers that were enabled on active nodes and are not yet disabled (in no fixed order).
     std::size_t rendererCount() const { return mRenderers.size(); }
+    // The renderers the last visibility pass found visible and that are still registered, in the
+    // order of renderers().
+    const std::vector<Renderer*>& visibleRenderers();
 
     // The visibility pass: run at FramePoint::Render, and by tests that need it outside a frame.
+    // Without an enabled camera every renderer is invisible, and nothing is walked once they are.
     void updateVisibility();
 
     // The drawing order of the sorting layers, back to front; "Default" is always among them (first
@@ -53,7 +58,10 @@ public:
 private:
     Runtime& mRuntime;
     std::uint64_t mHook = 0;
-    std::vector<Ref<Renderer>> mRenderers;
+    // Each renderer leaves the list when it is disabled or freed.
+    std::vector<Renderer*> mRenderers;
+    std::vector<Renderer*> mVisible;
+    bool mVisibleStale = false;  // a renderer left since the pass
     std::vector<Ref<Camera>> mCameras;
     std::vector<std::string> mSortingLayers;
 };

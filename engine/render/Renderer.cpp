@@ -18,13 +18,32 @@ Renderer::Renderer(const Renderer& other)
     : Behaviour(other),
       mSortingLayerName(other.mSortingLayerName),
       mSortingOrder(other.mSortingOrder),
-      mMaterial(other.mMaterial) {}
+      mMaterial(other.mMaterial),
+      mKeepsLocalBounds(other.mKeepsLocalBounds) {}
+
+// A renderer freed without its disable hook leaves the registry here.
+Renderer::~Renderer() {
+    if (mRegistry != nullptr) {
+        mRegistry->remove(*this);
+    }
+}
 
 Bounds Renderer::bounds() const {
+    if (!mKeepsLocalBounds) {
+        return worldBoundsOf(localBounds());
+    }
+    const std::uint64_t version = transform().worldVersion();
+    if (version != mBoundsVersion) {
+        mWorldBounds = worldBoundsOf(localBounds());
+        mBoundsVersion = version;
+    }
+    return mWorldBounds;
+}
+
+Bounds Renderer::worldBoundsOf(const Bounds& local) const {
     // The box of the local box's corners: the centre goes through the node's frame, and each axis
     // of the frame adds its share of the extents.
     const Transform& t = transform();
-    const Bounds local = localBounds();
     Bounds world;
     world.center = t.transformPoint(local.center);
     world.extents = absolute(t.transformVector(Vector3::right())) * local.extents.x +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Material;
+class RenderRegistry;
 
 // The base of everything drawn in the world: the enabled flag, the drawing order (sorting layer and
 // order within it), the material and the world bounds. Visibility is decided once a frame, at the
@@ -25,9 +27,13 @@ class Renderer : public Behaviour {
 public:
     static constexpr const char* kDefaultSortingLayer = "Default";
 
+    ~Renderer() override;
+
     // Decided at the last render point; false before the first one and while disabled.
     bool isVisible() const { return mVisible; }
-    // The box around what is drawn, in world space.
+    // The box around what is drawn, in world space. Kept between calls while neither the node's
+    // world frame nor (for a renderer that keeps its local box, see keepLocalBounds) the local box
+    // changed.
     Bounds bounds() const;
     // The same box in the node's own space.
     virtual Bounds localBounds() const = 0;
@@ -57,17 +63,29 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
+    // For a renderer whose local box changes only through its own setters, which then call
+    // localBoundsChanged: the world box is derived again only when either changed.
+    void keepLocalBounds() { mKeepsLocalBounds = true; }
+    void localBoundsChanged() { mBoundsVersion = 0; }
+
 private:
     friend class RenderRegistry;
 
     static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
+
+    Bounds worldBoundsOf(const Bounds& local) const;
 
     std::string mSortingLayerName = kDefaultSortingLayer;
     int mSortingOrder = 0;
     std::shared_ptr<Material> mMaterial;
     bool mOwnsMaterial = false;
     bool mVisible = false;
+    bool mKeepsLocalBounds = false;
+    RenderRegistry* mRegistry = nullptr;
     std::size_t mRegistryIndex = kNotRegistered;
+    // The world box and the transform's world version it was derived at (0: none).
+    mutable Bounds mWorldBounds;
+    mutable std::uint64_t mBoundsVersion = 0;
 };
 
 }  // namespace engine

@@ -16,18 +16,27 @@ class Sprite;
 class SpriteRenderer final : public Renderer {
     ENGINE_CLONEABLE(SpriteRenderer)
 public:
-    SpriteRenderer() = default;
+    SpriteRenderer() { keepLocalBounds(); }
     SpriteRenderer(const SpriteRenderer& other) = default;
 
     const std::shared_ptr<Sprite>& sprite() const { return mSprite; }
-    void setSprite(std::shared_ptr<Sprite> sprite) { mSprite = std::move(sprite); }
+    void setSprite(std::shared_ptr<Sprite> sprite) {
+        mSprite = std::move(sprite);
+        localBoundsChanged();
+    }
     // Opaque white by default.
     const Color& color() const { return mColor; }
     void setColor(const Color& color) { mColor = color; }
     bool flipX() const { return mFlipX; }
-    void setFlipX(bool flip) { mFlipX = flip; }
+    void setFlipX(bool flip) {
+        mFlipX = flip;
+        localBoundsChanged();
+    }
     bool flipY() const { return mFlipY; }
-    void setFlipY(bool flip) { mFlipY = flip; }
+    void setFlipY(bool flip) {
+        mFlipY = flip;
+        localBoundsChanged();
+    }
 
     Bounds localBounds() const override;
     bool hasContent() const override { return mSprite != nullptr; }

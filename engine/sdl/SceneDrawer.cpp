@@ -6,8 +6,10 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
@@ -129,8 +131,8 @@ void SceneDrawer::drawCamera(const Camera& camera, bool onlyCamera, int screenHe
     if (RenderRegistry* registry = RenderRegistry::find()) {
         std::string lastLayerName = Renderer::kDefaultSortingLayer;
         int lastLayer = registry->sortingLayerIndex(lastLayerName);
-        for (Renderer* renderer : registry->renderers()) {
-            if (!renderer->isVisible() || !camera.drawsLayer(renderer->node().layer())) {
+        for (Renderer* renderer : registry->visibleRenderers()) {
+            if (!renderer->isActiveAndEnabled() || !camera.drawsLayer(renderer->node().layer())) {
                 continue;
             }
             // Visibility was decided against every camera; with several, each checks its own view.
@@ -314,7 +316,14 @@ void SceneDrawer::drawItem(const Item& item, const Projector& p) {
 
 void SceneDrawer::gatherEffects() {
     // Particles and lights are not renderers: found on the active nodes in one walk (both classes
-    // are final, so the exact type tells them), drawn over the renderers.
+    // are final, so the exact type tells them), drawn over the renderers. The walk is kept until the
+    // scene changes.
+    Runtime* runtime = Runtime::current();
+    const std::uint64_t stamp = runtime != nullptr ? runtime->world().structureStamp() : 0;
+    if (stamp != 0 && stamp == mEffectsStamp) {
+        return;
+    }
+    mEffectsStamp = stamp;
     mSystems.clear();
     mLights.clear();
     for (SceneNode* node : SceneNode::allNodes(false)) {

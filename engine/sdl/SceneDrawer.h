@@ -58,6 +58,7 @@ private:
     std::vector<Item> mItems;
     std::vector<ParticleSystem*> mSystems;
     std::vector<Light*> mLights;
+    std::uint64_t mEffectsStamp = 0;  // the scene's structure when they were gathered
     Stats mStats;
 };
 
