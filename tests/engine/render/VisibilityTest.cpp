@@ -63,6 +63,31 @@ TEST_F(VisibilityTest, FollowsMovesAndTheClipPlanes) {
     EXPECT_TRUE(sprite->isVisible());
 }
 
+// A sprite renderer keeps its world box between passes: it must follow a parent's move, a new sprite
+// and a flip about a pivot off the centre.
+TEST_F(VisibilityTest, TheKeptBoxFollowsTheParentTheSpriteAndAFlip) {
+    topDownCamera();
+    SceneNode* parent = SceneNode::create("Parent");
+    SpriteRenderer* sprite = groundSprite(3.6f, 0.0f);  // just beyond the right edge
+    sprite->node().setParent(parent, true);
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible());
+    parent->transform().setPosition(Vector3(-1.0f, 0.0f, 0.0f));
+    mRuntime.step();
+    EXPECT_TRUE(sprite->isVisible()) << "moved with its parent";
+    parent->transform().setPosition(Vector3::zero());
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible());
+    // Pivot at the right edge: the picture lies to the left of the node, reaching into the view.
+    sprite->setSprite(
+        Sprite::create("Textures/Square", Rect(0.0f, 0.0f, 100.0f, 100.0f), Vector2(1.0f, 0.5f)));
+    mRuntime.step();
+    EXPECT_TRUE(sprite->isVisible()) << "a new sprite";
+    sprite->setFlipX(true);
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible()) << "flipped to the right of the node";
+}
+
 TEST_F(VisibilityTest, DisabledCamerasAndRenderersSeeNothing) {
     Camera* camera = topDownCamera();
     SpriteRenderer* sprite = groundSprite(0.0f, 0.0f);
