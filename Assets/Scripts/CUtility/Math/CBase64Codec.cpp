@@ -1,6 +1,7 @@
 #include "Assets/Scripts/CUtility/Math/CBase64Codec.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace Assets::Scripts::CUtility::Math {
@@ -57,6 +58,31 @@ constexpr DecodeTables makeDecodeTables(bool pIsAlsoWebSafe) {
 constexpr DecodeTables StandardTables = makeDecodeTables(false);
 constexpr DecodeTables MixedTables = makeDecodeTables(true);
 
+// Eight bytes as one big-endian number (the first byte highest).
+std::uint64_t loadBigEndian(const std::uint8_t* pBytes) {
+    std::uint64_t v;
+    std::memcpy(&v, pBytes, sizeof v);
+    if constexpr (std::endian::native == std::endian::little) {
+        v = __builtin_bswap64(v);
+    }
+    return v;
+}
+
+// Writes the number's bytes with its highest first.
+void storeBigEndian(std::uint8_t* pOut, std::uint64_t pValue) {
+    if constexpr (std::endian::native == std::endian::little) {
+        pValue = __builtin_bswap64(pValue);
+    }
+    std::memcpy(pOut, &pValue, sizeof pValue);
+}
+
+// The two characters of a 12-bit value as they lie in memory.
+std::uint64_t pairAt(const char* pPairs, std::uint64_t pValue) {
+    std::uint16_t pair;
+    std::memcpy(&pair, pPairs + 2 * pValue, sizeof pair);
+    return pair;
+}
+
 }  // namespace
 
 std::size_t CBase64Codec::encodedSize(std::size_t pSize, bool pIsWebSafe) {
@@ -72,6 +98,22 @@ void CBase64Codec::encode(const std::uint8_t* pBytes, std::size_t pSize, char* p
     const char* pairs = pIsWebSafe ? WebSafePairs.data() : StandardPairs.data();
     std::size_t i = 0;
     char* out = pOut;
+    // Six bytes at a time, read as one word (eight readable) and written as eight characters.
+    for (; i + 8 <= pSize; i += 6) {
+        const std::uint64_t v = loadBigEndian(pBytes + i);
+        const std::uint64_t a = pairAt(pairs, v >> 52);
+        const std::uint64_t b = pairAt(pairs, (v >> 40) & 0xFFF);
+        const std::uint64_t c = pairAt(pairs, (v >> 28) & 0xFFF);
+        const std::uint64_t d = pairAt(pairs, (v >> 16) & 0xFFF);
+        std::uint64_t chars;
+        if constexpr (std::endian::native == std::endian::little) {
+            chars = a | (b << 16) | (c << 32) | (d << 48);
+        } else {
+            chars = (a << 48) | (b << 32) | (c << 16) | d;
+        }
+        std::memcpy(out, &chars, sizeof chars);
+        out += 8;
+    }
     for (; i + 3 <= pSize; i += 3) {
         const std::uint32_t v =
             (std::uint32_t{pBytes[i]} << 16) | (std::uint32_t{pBytes[i + 1]} << 8) | pBytes[i + 2];
@@ -125,7 +167,18 @@ bool CBase64Codec::decode(std::string_view pText, std::size_t pPadding, bool pIs
     const std::size_t blocks = total / 4 - 1;
     std::uint8_t* out = pOut;
     std::uint32_t seen = 0;
-    for (std::size_t b = 0; b < blocks; ++b) {
+    std::size_t b = 0;
+    // Two blocks at a time, written as one word: its last two bytes land where the next block (or
+    // the last one) goes, inside the output, and are written over.
+    for (; b + 2 <= blocks; b += 2) {
+        const unsigned char* s = text + 4 * b;
+        const std::uint32_t x = d0[s[0]] | d1[s[1]] | d2[s[2]] | d3[s[3]];
+        const std::uint32_t y = d0[s[4]] | d1[s[5]] | d2[s[6]] | d3[s[7]];
+        seen |= x | y;
+        storeBigEndian(out, (std::uint64_t{x} << 40) | (std::uint64_t{y} << 16));
+        out += 6;
+    }
+    for (; b < blocks; ++b) {
         const unsigned char* s = text + 4 * b;
         const std::uint32_t x = d0[s[0]] | d1[s[1]] | d2[s[2]] | d3[s[3]];
         seen |= x;
