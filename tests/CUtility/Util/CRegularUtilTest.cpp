@@ -109,6 +109,29 @@ TEST(CRegularUtilTest, RejectsMalformedAddresses) {
     }
 }
 
+// The domain's conversion decides at its limits: labels of 63 characters, domains of 253, hyphens,
+// A-labels in any case.
+TEST(CRegularUtilTest, TheDomainsConversionDecidesAtItsLimits) {
+    const std::string x63(63, 'x');
+    const std::string three = x63 + "." + x63 + "." + x63 + ".";
+    const EmailCase cases[] = {
+        {"a@" + x63 + ".com", true},
+        {"a@" + three + std::string(57, 'x') + ".com", true},  // a domain of 253 characters
+        {"a@" + three + std::string(58, 'x') + ".com", false},
+        {"a@ab--cd.com", false},
+        {"a@a--.com", false},
+        {"a@B-C.D-E.COM", true},
+        {"a@XN--BCHER-KVA.DE", true},
+        {"a@xn--abc.de", false},
+        {"a@b.com.", false},
+        {"a@b..com", false},
+        {"a@b@", false},
+    };
+    for (const EmailCase& c : cases) {
+        EXPECT_EQ(CRegularUtil::IsValidEmail(c.address), c.valid) << c.address;
+    }
+}
+
 TEST(CRegularUtilTest, AbsentEmptyAndWhiteSpaceTextsAreNotAddresses) {
     EXPECT_FALSE(CRegularUtil::IsValidEmail(std::nullopt));
     for (const char* text : {"", " ", "\t\r\n", "\u3000", "\u00a0 \u2003"}) {

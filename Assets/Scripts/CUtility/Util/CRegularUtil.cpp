@@ -18,16 +18,9 @@ using Log::CLog;
 
 namespace {
 
-// Both expressions run in time linear in the text; the match limit is the backstop that stands
-// for the time limits of the checks (200 ms for the domain, 250 ms for the address): a check that
-// runs into it fails like one that timed out.
+// The expression runs in time linear in the text; the match limit is the backstop that stands for
+// the time limit of the check (250 ms): a check that runs into it fails like one that timed out.
 constexpr std::uint32_t kMatchLimit = 1'000'000;
-
-// The domain: everything after the first "@" of the (last) line.
-const CRegex& domainExpression() {
-    static const CRegex sRegex("(*LF)(@)(.+)$", CRegex::None, kMatchLimit);
-    return sRegex;
-}
 
 // The address. Written for PCRE2: a conditional on a bare expression is a look-ahead,
 // (?(?=")...) and (?(?=\[)...); \w is spelled out as the Unicode classes it stands for
@@ -41,33 +34,78 @@ const CRegex& addressExpression() {
     return sRegex;
 }
 
-// The text with its domain in ASCII form; none when the domain does not convert or the search ran
-// out of its limit.
-std::optional<std::string> mapDomain(std::string_view pText) {
-    CRegex::Result result = CRegex::Result::Error;
-    const auto groups = domainExpression().find(pText, &result);
-    if (result == CRegex::Result::NoMatch) {
-        return std::string(pText);
+// What the converter gives for a domain of ASCII characters (no NUL) none of whose labels is an
+// A-label ("xn--..."): the domain in lower case, or a refusal for a label longer than 63
+// characters, a label that starts or ends with "-" or has "-" as its third and fourth characters,
+// or a domain longer than 253 characters (254 with a final dot). Checked against the converter over
+// millions of random domains. Not known (nullopt) for any other domain: the converter decides.
+std::optional<std::optional<std::string>> convertedAsciiDomain(std::string_view pDomain) {
+    std::string lower(pDomain);
+    std::size_t labelStart = 0;
+    for (std::size_t i = 0; i <= lower.size(); ++i) {
+        if (i < lower.size()) {
+            const auto c = static_cast<unsigned char>(lower[i]);
+            if (c >= 0x80 || c == 0) {
+                return std::nullopt;
+            }
+            if (c >= 'A' && c <= 'Z') {
+                lower[i] = static_cast<char>(c - 'A' + 'a');
+            }
+            if (c != '.') {
+                continue;
+            }
+        }
+        const std::string_view label = std::string_view(lower).substr(labelStart, i - labelStart);
+        if (label.size() >= 4 && label[2] == '-' && label[3] == '-') {
+            if (label[0] == 'x' && label[1] == 'n') {
+                return std::nullopt;
+            }
+            return std::optional<std::string>();
+        }
+        if (label.size() > 63 || (!label.empty() && (label.front() == '-' || label.back() == '-'))) {
+            return std::optional<std::string>();
+        }
+        labelStart = i + 1;
     }
-    if (!groups || groups->size() < 3 || !(*groups)[1] || !(*groups)[2]) {
-        return std::nullopt;
+    const std::size_t limit = !pDomain.empty() && pDomain.back() == '.' ? 254 : 253;
+    if (pDomain.size() > limit) {
+        return std::optional<std::string>();
     }
-    const CRegex::Group at = *(*groups)[1];
-    const CRegex::Group domainGroup = *(*groups)[2];
-    const std::string domain(pText.substr(domainGroup.offset, domainGroup.length));
-    // The converter reads up to the first NUL; a domain that holds one does not convert.
-    if (domain.find('\0') != std::string::npos) {
-        return std::nullopt;
+    return std::optional<std::string>(std::move(lower));
+}
+
+// The domain in ASCII (Punycode) form; none when it does not convert.
+std::optional<std::string> convertedDomain(const std::string& pDomain) {
+    if (auto known = convertedAsciiDomain(pDomain)) {
+        return *known;
     }
     char* ascii = nullptr;
-    const int rc = idn2_to_ascii_8z(domain.c_str(), &ascii, IDN2_NONTRANSITIONAL);
+    const int rc = idn2_to_ascii_8z(pDomain.c_str(), &ascii, IDN2_NONTRANSITIONAL);
     const std::unique_ptr<char, decltype(&std::free)> owner(ascii, &std::free);
     if (rc != IDN2_OK || ascii == nullptr) {
         return std::nullopt;
     }
-    std::string mapped(pText.substr(0, at.offset + at.length));
-    mapped += ascii;
-    mapped += pText.substr(domainGroup.offset + domainGroup.length);
+    return std::string(ascii);
+}
+
+// The text with its domain (everything after the first "@" that has something after it) in ASCII
+// form; none when the domain does not convert.
+std::optional<std::string> mapDomain(std::string_view pText) {
+    const std::size_t at = pText.find('@');
+    if (at == std::string_view::npos || at + 1 == pText.size()) {
+        return std::string(pText);
+    }
+    const std::string domain(pText.substr(at + 1));
+    // The converter reads up to the first NUL; a domain that holds one does not convert.
+    if (domain.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    std::optional<std::string> ascii = convertedDomain(domain);
+    if (!ascii) {
+        return std::nullopt;
+    }
+    std::string mapped(pText.substr(0, at + 1));
+    mapped += *ascii;
     return mapped;
 }
 
