@@ -18,9 +18,26 @@ inline constexpr const char* kCarTaxi = "ThisGame/Car/Taxi";        // 96 x 160,
 inline constexpr const char* kCarGreen =
     "ThisGame/Car/Green";  // 96 x 160, green muscle car, black bonnet stripes
 inline constexpr const char* kCarPurple = "ThisGame/Car/Purple";  // 96 x 160, purple racer with a rear wing
+inline constexpr const char* kCarOrange =
+    "ThisGame/Car/Orange";  // 96 x 160, orange rally hatch, white bonnet band, spot lamps, roof rack
+inline constexpr const char* kCarBlackViper =
+    "ThisGame/Car/BlackViper";  // 96 x 160, black supercar, twin red stripes, bonnet vents, spoiler
 // Every look the shop may offer, the default first.
-inline constexpr const char* kCarLooks[] = {kCarDefault, kCarBlue, kCarTaxi, kCarGreen, kCarPurple};
-inline constexpr int kCarLookCount = 5;
+inline constexpr const char* kCarLooks[] = {kCarDefault, kCarBlue,   kCarTaxi,      kCarGreen,
+                                            kCarPurple,  kCarOrange, kCarBlackViper};
+inline constexpr int kCarLookCount = 7;
+// The same looks drawn half as fine again for the shop's showroom, 144 x 240, in the order of
+// kCarLooks.
+inline constexpr const char* kShowroomCarDefault = "ThisGame/Shop/CarDefault";
+inline constexpr const char* kShowroomCarBlue = "ThisGame/Shop/CarBlue";
+inline constexpr const char* kShowroomCarTaxi = "ThisGame/Shop/CarTaxi";
+inline constexpr const char* kShowroomCarGreen = "ThisGame/Shop/CarGreen";
+inline constexpr const char* kShowroomCarPurple = "ThisGame/Shop/CarPurple";
+inline constexpr const char* kShowroomCarOrange = "ThisGame/Shop/CarOrange";
+inline constexpr const char* kShowroomCarBlackViper = "ThisGame/Shop/CarBlackViper";
+inline constexpr const char* kShowroomCars[] = {kShowroomCarDefault,   kShowroomCarBlue,   kShowroomCarTaxi,
+                                                kShowroomCarGreen,     kShowroomCarPurple, kShowroomCarOrange,
+                                                kShowroomCarBlackViper};
 inline constexpr const char* kShieldCircle =
     "ThisGame/Car/Shield";  // 256 x 256, cyan bubble ring, centred on the car
 inline constexpr const char* kCarHeadlights =
@@ -229,6 +246,25 @@ inline constexpr const char* kTitleEnglish = "gfx/MainMenu/Title/Title_en";
 inline constexpr const char* kTitleChineseTraditional = "gfx/MainMenu/Title/Title_tw";
 inline constexpr const char* kTitleChineseSimplified = "gfx/MainMenu/Title/Title_cn";
 inline constexpr const char* kTitleJapanese = "gfx/MainMenu/Title/Title_jp";
+
+// --- Shop (the showroom's world sprites, then the shop screen's interface pictures) ----------
+inline constexpr const char* kShopFloor =
+    "ThisGame/Shop/Floor";  // 360 x 640, showroom floor: dark tiles, a pool of light in the upper middle
+inline constexpr const char* kShopPodium =
+    "ThisGame/Shop/Podium";  // 192 x 192, lit turntable seen from above, a ring of lamps
+inline constexpr const char* kShopLock =
+    "ThisGame/Shop/Lock";  // 128 x 128, gold padlock on a dark disc (on locked vehicles)
+inline constexpr const char* kShopButtonUnlock =
+    "ThisGame/Shop/ButtonUnlock";  // 256 x 104, gold pill (9-slice 40)
+inline constexpr const char* kShopIconUnlock = "ThisGame/Shop/IconUnlock";  // 64 x 64, white open padlock
+inline constexpr const char* kShopIconChoose = "ThisGame/Shop/IconChoose";  // 64 x 64, white tick in a ring
+inline constexpr const char* kShopRoundBack =
+    "ThisGame/Shop/RoundBack";  // 96 x 96, round menu button, white arrow pointing left
+inline constexpr const char* kShopIconSpeed = "ThisGame/Shop/IconSpeed";        // 48 x 48, speedometer
+inline constexpr const char* kShopIconSteering = "ThisGame/Shop/IconSteering";  // 48 x 48, steering wheel
+inline constexpr const char* kShopArrowPrevious =
+    "ThisGame/Shop/ArrowPrevious";  // 64 x 96, glassy chevron pointing left
+inline constexpr const char* kShopArrowNext = "ThisGame/Shop/ArrowNext";  // 64 x 96, chevron pointing right
 
 // --- Off-screen markers (world sprites at the screen's edge; the arrow points along +y, the
 // pivot's forward after the ground turn) -----------------------------------------------------

@@ -78,6 +78,29 @@ void drawBody(Canvas2D& c, const Grid& g, const CarPictures::Style& style) {
             g.rect(c, 34, 120, 11, 34, 4, ArtKit::withAlpha(accent, 0.92f));
             g.rect(c, 51, 120, 11, 34, 4, ArtKit::withAlpha(accent, 0.92f));
             break;
+        case CarPictures::Trim::Viper:
+            // Twin racing stripes nose to tail, with a thin light edge.
+            for (float sx : {35.0f, 51.0f}) {
+                g.rect(c, sx, 5, 10, 150, 3, ArtKit::withAlpha(accent, 0.95f));
+                g.rect(c, sx + 1.0f, 5, 1.5f, 150, 0.75f, ArtKit::withAlpha(Color::white(), 0.35f));
+            }
+            // Bonnet vents.
+            for (float vx : {19.0f, 65.0f}) {
+                for (int i = 0; i < 3; ++i) {
+                    g.rect(c, vx, 22.0f + 5.0f * static_cast<float>(i), 12, 2.5f, 1.2f,
+                           ArtKit::hex(0x050505, 0.85f));
+                }
+            }
+            break;
+        case CarPictures::Trim::Rally:
+            // A white band over the bonnet and two spot lamps in front of the grille.
+            g.rect(c, 14, 30, 68, 9, 2, ArtKit::withAlpha(accent, 0.9f));
+            for (float lx : {36.0f, 60.0f}) {
+                c.fillCircle(g.p(lx, 16), g.v(5.5f), ArtKit::hex(0x202020));
+                c.fillCircle(g.p(lx, 16), g.v(4.0f), ArtKit::hex(0xFFF3B0));
+                c.fillCircle(g.p(lx - 1.2f, 14.8f), g.v(1.4f), ArtKit::withAlpha(Color::white(), 0.9f));
+            }
+            break;
         case CarPictures::Trim::TaxiSign:
             // Chequered band along the doors.
             for (int i = 0; i < 6; ++i) {
@@ -125,6 +148,30 @@ void drawBody(Canvas2D& c, const Grid& g, const CarPictures::Style& style) {
             c.clearShadow();
             g.rect(c, 38, 83, 20, 4, 2, ArtKit::hex(0x3E2723));
             break;
+        case CarPictures::Trim::Rally: {
+            // A roof rack with a spare wheel.
+            ArtKit::groundShadow(c, g.s * 0.5f);
+            g.rect(c, 24, 72, 48, 30, 3, ArtKit::withAlpha(ArtKit::hex(0x1A1A1A), 0.0f));
+            c.clearShadow();
+            for (float rx : {25.0f, 69.0f}) {
+                g.rect(c, rx, 71, 2.5f, 32, 1, ArtKit::hex(0x2B2B2B));
+            }
+            for (float ry : {73.0f, 86.0f, 99.0f}) {
+                g.rect(c, 25, ry, 46, 2.5f, 1, ArtKit::hex(0x2B2B2B));
+            }
+            c.fillCircle(g.p(48, 87), g.v(11), kTyre);
+            c.fillCircle(g.p(48, 87), g.v(5.5f), ArtKit::hex(0x9EA4AC));
+            c.fillCircle(g.p(48, 87), g.v(2), kTyre);
+            break;
+        }
+        case CarPictures::Trim::Viper:
+            // A low spoiler across the tail.
+            ArtKit::groundShadow(c, g.s * 0.5f);
+            g.rect(c, 14, 139, 68, 8, 3,
+                   ArtKit::barrel(g.p(14, 0).x, g.p(82, 0).x, ArtKit::hex(0x0A0A0A), ArtKit::hex(0x2E2E34)));
+            c.clearShadow();
+            g.rect(c, 20, 141, 56, 2, 1, ArtKit::withAlpha(accent, 0.85f));
+            break;
         case CarPictures::Trim::Wing:
             ArtKit::groundShadow(c, g.s * 0.6f);
             g.rect(c, 6, 136, 84, 12, 4,
@@ -152,12 +199,21 @@ void drawBody(Canvas2D& c, const Grid& g, const CarPictures::Style& style) {
     }
 }
 
-Picture car(const CarPictures::Style& style) {
-    Picture p(96, 160);
+// The look drawn at `scale` times its 96 x 160 size.
+Picture car(const CarPictures::Style& style, float scale = 1.0f) {
+    Picture p(static_cast<int>(std::lround(96.0f * scale)), static_cast<int>(std::lround(160.0f * scale)));
     Canvas2D c(p);
-    CarPictures::drawCar(c, style, 0.0f, 0.0f, 1.0f);
+    CarPictures::drawCar(c, style, 0.0f, 0.0f, scale);
     return p;
 }
+
+// The player's looks in the order of ArtNames::kCarLooks and kShowroomCars.
+constexpr float kShowroomScale = 1.5f;
+const CarPictures::Style kLooks[ArtNames::kCarLookCount] = {
+    {0xE53935, 0xFFFFFF, CarPictures::Trim::Plain},    {0x1E88E5, 0xFFFFFF, CarPictures::Trim::Stripes},
+    {0xFFC400, 0x212121, CarPictures::Trim::TaxiSign}, {0x2E7D32, 0x111111, CarPictures::Trim::BonnetStripes},
+    {0x8E24AA, 0x00E5FF, CarPictures::Trim::Wing},     {0xFB8C00, 0xFFFFFF, CarPictures::Trim::Rally},
+    {0x23252B, 0xE53935, CarPictures::Trim::Viper}};
 
 // A bubble about the car: clear in the middle, bright at the rim, with a glint.
 Picture shieldCircle() {
@@ -232,13 +288,12 @@ void CarPictures::drawCar(Canvas2D& canvas, const Style& style, float x, float y
 
 void CarPictures::registerAll() {
     using engine::Pictures;
-    Pictures::registerGenerator(ArtNames::kCarDefault, [] { return car({0xE53935, 0xFFFFFF, Trim::Plain}); });
-    Pictures::registerGenerator(ArtNames::kCarBlue, [] { return car({0x1E88E5, 0xFFFFFF, Trim::Stripes}); });
-    Pictures::registerGenerator(ArtNames::kCarTaxi, [] { return car({0xFFC400, 0x212121, Trim::TaxiSign}); });
-    Pictures::registerGenerator(ArtNames::kCarGreen, [] {
-        return car({0x2E7D32, 0x111111, Trim::BonnetStripes});
-    });
-    Pictures::registerGenerator(ArtNames::kCarPurple, [] { return car({0x8E24AA, 0x00E5FF, Trim::Wing}); });
+    for (int i = 0; i < ArtNames::kCarLookCount; ++i) {
+        const Style style = kLooks[i];
+        Pictures::registerGenerator(ArtNames::kCarLooks[i], [style] { return car(style); });
+        Pictures::registerGenerator(ArtNames::kShowroomCars[i],
+                                    [style] { return car(style, kShowroomScale); });
+    }
     Pictures::registerGenerator(ArtNames::kPoliceBody, [] {
         return car({0x1C1F26, 0xFFFFFF, Trim::Police});
     });

@@ -10,7 +10,7 @@ class Canvas2D;
 // glows, tyre marks).
 class CarPictures {
 public:
-    enum class Trim { Plain, Stripes, TaxiSign, BonnetStripes, Wing, Police };
+    enum class Trim { Plain, Stripes, TaxiSign, BonnetStripes, Wing, Police, Rally, Viper };
 
     struct Style {
         std::uint32_t body = 0xE53935;
@@ -20,6 +20,7 @@ public:
 
     CarPictures() = delete;
 
+    // The player's looks and the police car, and each look again three times finer for the shop.
     static void registerAll();
     // A car in the 96 x 160 layout, nose up, scaled by scale with its top left at (x, y).
     static void drawCar(engine::Canvas2D& canvas, const Style& style, float x, float y, float scale);

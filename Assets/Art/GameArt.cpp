@@ -12,6 +12,7 @@
 #include "Assets/Art/ItemPictures.h"
 #include "Assets/Art/MenuPictures.h"
 #include "Assets/Art/PromptPictures.h"
+#include "Assets/Art/ShopPictures.h"
 #include "Assets/Art/SkyPictures.h"
 #include "Assets/Art/StageHudPictures.h"
 #include "Assets/Art/SurvivalBossPictures.h"
@@ -33,6 +34,7 @@ void GameArt::registerAll() {
     StageHudPictures::registerAll();
     PromptPictures::registerAll();
     MenuPictures::registerAll();
+    ShopPictures::registerAll();
     TitlePictures::registerAll();
     GameSounds::registerAll();
     BossSounds::registerAll();

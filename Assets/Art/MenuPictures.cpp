@@ -20,10 +20,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void dropShadow(Canvas2D& c, float blur = 4.0f, float alpha = 0.5f) {
-    c.setShadow(Vector2(0.0f, 3.0f), blur, Color(0.0f, 0.0f, 0.0f, alpha));
-}
-
 // Points along an arc about the centre, angles in radians (0 to the right, clockwise as y grows down).
 std::vector<Vector2> arc(Vector2 centre, float radius, float from, float to, int steps = 16) {
     std::vector<Vector2> points;
@@ -34,37 +30,24 @@ std::vector<Vector2> arc(Vector2 centre, float radius, float from, float to, int
     return points;
 }
 
-// A glossy pill in three tones: a dark base below, the face, a light gloss on its upper half.
-void pill(Canvas2D& c, float w, float h, float radius, std::uint32_t base, std::uint32_t light,
-          std::uint32_t dark, std::uint32_t rim) {
-    dropShadow(c);
-    c.fillRoundedRect(4, 8, w - 8, h - 12, radius, ArtKit::hex(base));
-    c.clearShadow();
-    c.fillRoundedRect(
-        4, 4, w - 8, h - 14, radius,
-        Paint::linear({0, 4}, {0, h - 10}, {{0.0f, ArtKit::hex(light)}, {1.0f, ArtKit::hex(dark)}}));
-    c.fillRoundedRect(14, 8, w - 28, (h - 14) * 0.38f, radius * 0.6f, ArtKit::hex(0xFFFFFF, 0.28f));
-    c.strokeRoundedRect(4, 4, w - 8, h - 14, radius, 2.5f, ArtKit::hex(rim, 0.85f));
-}
-
 Picture playButton() {
     Picture p(256, 104);
     Canvas2D c(p);
-    pill(c, 256, 104, 40, 0x1B5E20, 0x9CF26B, 0x2E9E36, 0xE8FFD6);
+    MenuPictures::pill(c, 256, 104, 40, 0x1B5E20, 0x9CF26B, 0x2E9E36, 0xE8FFD6);
     return p;
 }
 
 Picture blueButton() {
     Picture p(192, 80);
     Canvas2D c(p);
-    pill(c, 192, 80, 28, 0x0D2C6B, 0x6FB7FF, 0x1E5FD0, 0xD6ECFF);
+    MenuPictures::pill(c, 192, 80, 28, 0x0D2C6B, 0x6FB7FF, 0x1E5FD0, 0xD6ECFF);
     return p;
 }
 
 Picture redButton() {
     Picture p(192, 80);
     Canvas2D c(p);
-    pill(c, 192, 80, 28, 0x5A0A14, 0xFF7A7A, 0xC2182B, 0xFFD9D9);
+    MenuPictures::pill(c, 192, 80, 28, 0x5A0A14, 0xFF7A7A, 0xC2182B, 0xFFD9D9);
     return p;
 }
 
@@ -72,7 +55,7 @@ Picture redButton() {
 Picture playIcon() {
     Picture p(64, 64);
     Canvas2D c(p);
-    dropShadow(c, 3.0f, 0.4f);
+    MenuPictures::dropShadow(c, 3.0f, 0.4f);
     c.strokeCircle({32, 32}, 26, 5, ArtKit::hex(0xFFFFFF));
     c.fillPolygon({{25, 18}, {47, 32}, {25, 46}}, ArtKit::hex(0xFFFFFF));
     return p;
@@ -82,7 +65,7 @@ Picture playIcon() {
 Picture restartIcon() {
     Picture p(64, 64);
     Canvas2D c(p);
-    dropShadow(c, 3.0f, 0.4f);
+    MenuPictures::dropShadow(c, 3.0f, 0.4f);
     c.strokePolygon(arc({32, 34}, 19, -kPi * 0.35f, kPi * 1.45f, 24), 7, ArtKit::hex(0xFFFFFF), false);
     c.fillPolygon({{40, 4}, {56, 18}, {36, 24}}, ArtKit::hex(0xFFFFFF));
     return p;
@@ -92,7 +75,7 @@ Picture restartIcon() {
 Picture bossIcon() {
     Picture p(64, 64);
     Canvas2D c(p);
-    dropShadow(c, 3.0f, 0.45f);
+    MenuPictures::dropShadow(c, 3.0f, 0.45f);
     c.fillCircle({32, 27}, 21, ArtKit::hex(0xFFFFFF));
     c.fillRoundedRect(20, 36, 24, 20, 6, ArtKit::hex(0xFFFFFF));
     c.clearShadow();
@@ -106,23 +89,11 @@ Picture bossIcon() {
     return p;
 }
 
-// The disc of a round menu button: dark glass with a rim in the accent colour.
-void roundBase(Canvas2D& c, std::uint32_t accent) {
-    const Vector2 o(48, 46);
-    dropShadow(c, 5.0f, 0.55f);
-    c.fillCircle(o, 42, ArtKit::hex(0x0B1020));
-    c.clearShadow();
-    c.fillCircle(o, 40,
-                 Paint::radial({48, 30}, 52, {{0.0f, ArtKit::hex(0x34405E)}, {1.0f, ArtKit::hex(0x111726)}}));
-    c.strokeCircle(o, 40, 4, ArtKit::hex(accent));
-    c.fillEllipse({48, 26}, 28, 13, ArtKit::hex(0xFFFFFF, 0.12f));
-}
-
 Picture roundShop() {
     Picture p(96, 96);
     Canvas2D c(p);
-    roundBase(c, 0xFFB300);
-    dropShadow(c, 2.5f, 0.5f);
+    MenuPictures::roundBase(c, 0xFFB300);
+    MenuPictures::dropShadow(c, 2.5f, 0.5f);
     const Color white = ArtKit::hex(0xFFFFFF);
     c.line({22, 30}, {30, 30}, 4, white);
     c.fillPolygon({{29, 33}, {72, 33}, {66, 54}, {34, 54}}, ArtKit::hex(0xFFC940));
@@ -138,8 +109,8 @@ Picture roundShop() {
 Picture roundSound(bool on) {
     Picture p(96, 96);
     Canvas2D c(p);
-    roundBase(c, on ? 0x29B6F6 : 0x78909C);
-    dropShadow(c, 2.5f, 0.5f);
+    MenuPictures::roundBase(c, on ? 0x29B6F6 : 0x78909C);
+    MenuPictures::dropShadow(c, 2.5f, 0.5f);
     const Color white = ArtKit::hex(on ? 0xFFFFFF : 0xB0BEC5);
     c.fillPolygon({{24, 38}, {34, 38}, {48, 26}, {48, 66}, {34, 54}, {24, 54}}, white);
     if (on) {
@@ -183,8 +154,8 @@ void globe(Canvas2D& c, Vector2 o, float r) {
 Picture roundLanguage() {
     Picture p(96, 96);
     Canvas2D c(p);
-    roundBase(c, 0x26C6DA);
-    dropShadow(c, 2.5f, 0.5f);
+    MenuPictures::roundBase(c, 0x26C6DA);
+    MenuPictures::dropShadow(c, 2.5f, 0.5f);
     globe(c, {48, 46}, 24);
     return p;
 }
@@ -192,8 +163,8 @@ Picture roundLanguage() {
 Picture roundRate() {
     Picture p(96, 96);
     Canvas2D c(p);
-    roundBase(c, 0xFFD54F);
-    dropShadow(c, 2.5f, 0.5f);
+    MenuPictures::roundBase(c, 0xFFD54F);
+    MenuPictures::dropShadow(c, 2.5f, 0.5f);
     c.fillPolygon(ArtKit::star({48, 47}, 27, 12, 5), ArtKit::hex(0xFFFFFF));
     c.clearShadow();
     c.fillPolygon(
@@ -218,8 +189,8 @@ void trophy(Canvas2D& c, float s, float x0, float y0) {
 Picture roundRank() {
     Picture p(96, 96);
     Canvas2D c(p);
-    roundBase(c, 0xAB47BC);
-    dropShadow(c, 2.5f, 0.5f);
+    MenuPictures::roundBase(c, 0xAB47BC);
+    MenuPictures::dropShadow(c, 2.5f, 0.5f);
     trophy(c, 0.9f, 19.2f, 22.0f);
     return p;
 }
@@ -228,8 +199,8 @@ Picture roundRank() {
 Picture roundQuit() {
     Picture p(96, 96);
     Canvas2D c(p);
-    roundBase(c, 0xEF5350);
-    dropShadow(c, 2.5f, 0.5f);
+    MenuPictures::roundBase(c, 0xEF5350);
+    MenuPictures::dropShadow(c, 2.5f, 0.5f);
     const Color red = ArtKit::hex(0xFF8A80);
     c.strokePolygon(arc({48, 48}, 20, -kPi * 0.3f, kPi * 1.3f, 24), 6, red, false);
     c.line({48, 22}, {48, 46}, 6, ArtKit::hex(0xFFFFFF));
@@ -239,7 +210,7 @@ Picture roundQuit() {
 Picture trophyIcon() {
     Picture p(64, 64);
     Canvas2D c(p);
-    dropShadow(c, 2.5f, 0.5f);
+    MenuPictures::dropShadow(c, 2.5f, 0.5f);
     trophy(c, 1.0f, 0.0f, 4.0f);
     return p;
 }
@@ -247,7 +218,7 @@ Picture trophyIcon() {
 Picture globeIcon() {
     Picture p(64, 64);
     Canvas2D c(p);
-    dropShadow(c, 2.5f, 0.5f);
+    MenuPictures::dropShadow(c, 2.5f, 0.5f);
     globe(c, {32, 31}, 26);
     return p;
 }
@@ -256,7 +227,7 @@ Picture globeIcon() {
 Picture panel() {
     Picture p(128, 128);
     Canvas2D c(p);
-    dropShadow(c, 6.0f, 0.6f);
+    MenuPictures::dropShadow(c, 6.0f, 0.6f);
     c.fillRoundedRect(4, 4, 120, 118, 30, ArtKit::hex(0x0A1024, 0.95f));
     c.clearShadow();
     c.fillRoundedRect(
@@ -272,7 +243,7 @@ Picture panel() {
 Picture row() {
     Picture p(256, 80);
     Canvas2D c(p);
-    dropShadow(c, 3.0f, 0.45f);
+    MenuPictures::dropShadow(c, 3.0f, 0.45f);
     c.fillRoundedRect(4, 4, 248, 68, 26, ArtKit::hex(0x141C36, 0.96f));
     c.clearShadow();
     c.fillRoundedRect(8, 7, 240, 24, 14, ArtKit::hex(0xFFFFFF, 0.08f));
@@ -325,7 +296,7 @@ Picture playGlow() {
 Picture tag() {
     Picture p(128, 40);
     Canvas2D c(p);
-    dropShadow(c, 2.5f, 0.45f);
+    MenuPictures::dropShadow(c, 2.5f, 0.45f);
     c.fillRoundedRect(
         3, 3, 122, 32, 14,
         Paint::linear({0, 3}, {0, 35}, {{0.0f, ArtKit::hex(0xFFE082)}, {1.0f, ArtKit::hex(0xFF8F00)}}));
@@ -375,4 +346,31 @@ void MenuPictures::registerAll() {
     Pictures::registerGenerator(ArtNames::kMenuPlayGlow, playGlow);
     Pictures::registerGenerator(ArtNames::kMenuTag, tag);
     Pictures::registerGenerator(ArtNames::kMenuSelectFrame, selectFrame);
+}
+
+void MenuPictures::dropShadow(Canvas2D& c, float blur, float alpha) {
+    c.setShadow(Vector2(0.0f, 3.0f), blur, Color(0.0f, 0.0f, 0.0f, alpha));
+}
+
+void MenuPictures::pill(Canvas2D& c, float w, float h, float radius, std::uint32_t base, std::uint32_t light,
+                        std::uint32_t dark, std::uint32_t rim) {
+    dropShadow(c);
+    c.fillRoundedRect(4, 8, w - 8, h - 12, radius, ArtKit::hex(base));
+    c.clearShadow();
+    c.fillRoundedRect(
+        4, 4, w - 8, h - 14, radius,
+        Paint::linear({0, 4}, {0, h - 10}, {{0.0f, ArtKit::hex(light)}, {1.0f, ArtKit::hex(dark)}}));
+    c.fillRoundedRect(14, 8, w - 28, (h - 14) * 0.38f, radius * 0.6f, ArtKit::hex(0xFFFFFF, 0.28f));
+    c.strokeRoundedRect(4, 4, w - 8, h - 14, radius, 2.5f, ArtKit::hex(rim, 0.85f));
+}
+
+void MenuPictures::roundBase(Canvas2D& c, std::uint32_t accent) {
+    const Vector2 o(48, 46);
+    dropShadow(c, 5.0f, 0.55f);
+    c.fillCircle(o, 42, ArtKit::hex(0x0B1020));
+    c.clearShadow();
+    c.fillCircle(o, 40,
+                 Paint::radial({48, 30}, 52, {{0.0f, ArtKit::hex(0x34405E)}, {1.0f, ArtKit::hex(0x111726)}}));
+    c.strokeCircle(o, 40, 4, ArtKit::hex(accent));
+    c.fillEllipse({48, 26}, 28, 13, ArtKit::hex(0xFFFFFF, 0.12f));
 }

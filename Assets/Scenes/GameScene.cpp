@@ -47,6 +47,7 @@ void GameScene::build() {
     buildJoystick(built);
     buildInGameDisplay(built);
     buildScreens(built);
+    buildShopScreen(built);
     buildManagers(built);
     buildSpawners();
     buildSceneEffects();

@@ -10,6 +10,8 @@ public:
     static constexpr const char* kSceneName = "Game";
     // The layer of the joystick panel, seen only by its own camera.
     static constexpr int kJoystickLayer = 8;
+    // The layer of the shop's showroom, seen only by the shop's camera.
+    static constexpr int kShopLayer = 9;
 
     static void registerContent();
     static void loadScene();

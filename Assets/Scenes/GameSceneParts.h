@@ -26,6 +26,7 @@ struct Built {
     engine::SceneNode* gameOver = nullptr;
     engine::SceneNode* mainMenu = nullptr;
     engine::SceneNode* language = nullptr;
+    engine::SceneNode* shop = nullptr;
 };
 
 void buildCameras(Built& built);
@@ -40,7 +41,9 @@ void buildScreens(Built& built);
 void buildMainMenu(Built& built);
 void buildLanguageScreen(Built& built);
 void buildMarkers(const Built& built);
+// The shop's showroom and camera, and its screen (GameSceneShop.cpp).
 void buildShop();
+void buildShopScreen(Built& built);
 // The interface language and the rate, like and share prompts.
 void buildOutside();
 // The cloud field and the trails' container; after the managers, so that the car stands when the

@@ -12,7 +12,6 @@
 #include "Assets/GameEngine/ItemDestroyer.h"
 #include "Assets/GameEngine/MarkerOverlayScript.h"
 #include "Assets/GameEngine/ObjectTypeSpawn.h"
-#include "Assets/GameEngine/ShopItemProperties.h"
 #include "Assets/GameEngine/SoundsManager.h"
 #include "Assets/GameEngine/SpawnInPlaneRadius.h"
 #include "Assets/GameEngine/SpawnerManager.h"
@@ -32,9 +31,6 @@
 #include "Assets/Scripts/UUtility/Extend_Billbo/S_BillboScript.h"
 #include "Assets/Scripts/VeltraBaseProject/BackgroundMusic.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
-#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopHandler.h"
-#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItem.h"
-#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItemContainer.h"
 #include "Assets/Scripts/VeltraBaseProject/PlayerManager.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/Timer.h"
@@ -121,7 +117,8 @@ void buildCameras(Built& built) {
     camera->setNearClipPlane(0.3f);
     camera->setFarClipPlane(100.0f);
     camera->setBackgroundColor(Color(0.16f, 0.2f, 0.18f));
-    camera->setCullingMask(Camera::kEverything & ~(1u << GameScene::kJoystickLayer));
+    camera->setCullingMask(Camera::kEverything & ~(1u << GameScene::kJoystickLayer) &
+                           ~(1u << GameScene::kShopLayer));
     // The car's movement component switches it on once the car may move.
     eye->addComponent<TargetFollow>()->setEnabled(false);
     built.camera = eye;
@@ -203,6 +200,7 @@ void buildManagers(Built& built) {
     screens->gameOverGUI = built.gameOver;
     screens->mainMenuGUI = built.mainMenu;
     screens->LanguageGUI = built.language;
+    screens->shopGUI = built.shop;
 }
 
 void buildSpawners() {
@@ -253,44 +251,6 @@ void buildMarkers(const Built& built) {
     icons->bonusIcon = marker(ScenePrefabs::kBonusIcon);
     icons->P_BossIcon = marker(ScenePrefabs::kBossIcon);
     icons->P_PoliceIconPrefab = prefab(ScenePrefabs::kPoliceIcon);
-}
-
-void buildShop() {
-    // The vehicles on offer, each a scene object of its own, far from the field; the shop shows
-    // them and the car takes the look and handling of the one in use (the first by default).
-    struct Look {
-        const char* name;
-        const char* picture;
-        std::int32_t price;
-        float speed;
-        float steering;
-    };
-    const Look looks[] = {{"Default", ArtNames::kCarDefault, 0, 1.0f, 1.0f},
-                          {"Blue", ArtNames::kCarBlue, 300, 1.1f, 1.05f},
-                          {"Taxi", ArtNames::kCarTaxi, 600, 1.0f, 1.25f},
-                          {"Green", ArtNames::kCarGreen, 1000, 1.25f, 0.95f},
-                          {"Purple", ArtNames::kCarPurple, 1500, 1.35f, 1.15f}};
-    SceneNode* container = SceneNode::create("ShopItemContainer");
-    container->transform().setPosition(Vector3(2000.0f, 0.0f, 0.0f));
-    container->addComponent<ShopItemContainer>();
-    float x = 0.0f;
-    for (const Look& look : looks) {
-        SceneNode* item = SceneNode::create(look.name, container);
-        item->transform().setLocalPosition(Vector3(x, 0.0f, 0.0f));
-        item->transform().setLocalRotation(Quaternion::euler(90.0f, 0.0f, 0.0f));
-        x += 3.0f;
-        auto* renderer = item->addComponent<SpriteRenderer>();
-        renderer->setSprite(Sprite::create(look.picture, Rect(0.0f, 0.0f, 96.0f, 160.0f)));
-        auto* shopItem = item->addComponent<ShopItem>();
-        shopItem->price = look.price;
-        shopItem->unlockedByDefault = look.price == 0;
-        shopItem->sprite = renderer;
-        auto* properties = item->addComponent<ShopItemProperties>();
-        properties->SpeedMultiplier = look.speed;
-        properties->steeringPower = look.steering;
-        properties->sprite = renderer;
-    }
-    SceneNode::create("ShopHandler")->addComponent<ShopHandler>();
 }
 
 }  // namespace GameSceneParts

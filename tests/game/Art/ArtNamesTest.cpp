@@ -48,7 +48,7 @@ TEST_F(GameArtTest, EveryPictureHasItsSizeAndIsDrawn) {
         const int visible = p.countOpaque(0, 0, p.width(), p.height(), 8);
         // Something is drawn, and it is not one filled box.
         EXPECT_GT(visible, all / 50);
-        if (std::string(c.name) != ArtNames::kGroundTile) {
+        if (std::string(c.name) != ArtNames::kGroundTile && std::string(c.name) != ArtNames::kShopFloor) {
             EXPECT_LT(p.countOpaque(0, 0, p.width(), p.height(), 250), all);
         }
     }
@@ -83,8 +83,16 @@ TEST_F(GameArtTest, SameNameSamePicture) {
 
 TEST_F(GameArtTest, LooksAndSpriteListsPointAtPictures) {
     ASSERT_EQ(std::size(ArtNames::kCarLooks), static_cast<std::size_t>(ArtNames::kCarLookCount));
-    for (const char* name : ArtNames::kCarLooks) {
-        EXPECT_TRUE(engine::Pictures::hasGenerator(name)) << name;
+    ASSERT_EQ(std::size(ArtNames::kShowroomCars), std::size(ArtNames::kCarLooks));
+    for (int i = 0; i < ArtNames::kCarLookCount; ++i) {
+        EXPECT_TRUE(engine::Pictures::hasGenerator(ArtNames::kCarLooks[i])) << ArtNames::kCarLooks[i];
+        // The showroom's picture is the same look, half as fine again.
+        const engine::Picture look = engine::Pictures::make(ArtNames::kCarLooks[i]);
+        const engine::Picture showroom = engine::Pictures::make(ArtNames::kShowroomCars[i]);
+        const engine::Color32 a = look.pixel(48, 100);
+        const engine::Color32 b = showroom.pixel(72, 150);
+        EXPECT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 60)
+            << ArtNames::kShowroomCars[i];
     }
     ASSERT_EQ(std::size(ArtNames::kExplosionFrames),
               static_cast<std::size_t>(ArtNames::kExplosionFrameCount));

@@ -221,6 +221,8 @@ TEST_F(MainMenuTest, TheKeyboardMovesBetweenTheButtonsAndEnterPresses) {
     EXPECT_EQ(events->currentSelectedGameObject(), menuChild("StartButton")) << "play is ready for Enter";
     pressKey(engine::KeyCode::DownArrow);
     pressKey(engine::KeyCode::LeftArrow);
+    EXPECT_EQ(events->currentSelectedGameObject(), menuChild("SoundButton"));
+    pressKey(engine::KeyCode::RightArrow);
     EXPECT_EQ(events->currentSelectedGameObject(), menuChild("LanguageButton"));
     pressKey(engine::KeyCode::Return);
     EXPECT_TRUE(languageScreen()->activeSelf());

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "Assets/Leaderboard/Leaderboard.h"
-#include "Assets/Scripts/AView/GUI/TextStyleScript.h"
 #include "MenuFixture.h"
+#include "TextFitCheck.h"
 #include "engine/sdl/Screenshot.h"
-#include "engine/sdl/text/TextStyle.h"
 #include "engine/sdl/ui/InterfaceTextDrawer.h"
 #include "engine/services/LeaderboardService.h"
-#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -35,28 +33,7 @@ protected:
         engine::StoredSettings::setInt("NUMBEROFGAMES", 99999);
         relaunch();
     }
-    // Every text below the screen with something to show fits its rectangle.
-    void expectTextsFit(const engine::SceneNode* pScreen) {
-        ASSERT_NE(pScreen, nullptr);
-        const auto* canvas = pScreen->getComponentInParent<engine::Canvas>();
-        ASSERT_NE(canvas, nullptr);
-        const float pixelsPerUnit = canvas->scaleFactor();
-        int measured = 0;
-        for (const engine::Text* text : pScreen->getComponentsInChildren<engine::Text>(true)) {
-            if (text->text().empty()) {
-                continue;
-            }
-            engine::TextStyle style;
-            Assets::Scripts::AView::GUI::TextStyleScript::applyTo(*text, style);
-            const engine::Rect box = text->getComponent<engine::RectTransform>()->rect();
-            const engine::InterfaceTextDrawer::Laid& laid =
-                mDrawer.layout(*text, style, box.width, box.height, pixelsPerUnit);
-            EXPECT_LE(laid.layout.width, laid.width + 0.5f) << text->node().name() << ": " << text->text();
-            EXPECT_LE(laid.layout.height, laid.height + 0.5f) << text->node().name() << ": " << text->text();
-            ++measured;
-        }
-        EXPECT_GT(measured, 0);
-    }
+    void expectTextsFit(const engine::SceneNode* pScreen) { ::expectTextsFit(pScreen, mDrawer); }
 
     engine::InterfaceTextDrawer mDrawer{nullptr};
 };

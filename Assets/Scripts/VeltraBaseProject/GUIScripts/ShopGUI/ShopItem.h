@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
@@ -8,15 +9,18 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class SceneNode;
 class SpriteRenderer;
-}
+}  // namespace engine
 
-// One look for sale in the shop; the object's name is the item's display name.
+// One look for sale in the shop; the object's name is the item's name, the one stored when it is
+// bought. Locked items keep the sprite colour the scene gives them and show their child "Lock";
+// unlocked ones are drawn opaque white without it, from their first frame on.
 class ShopItem : public engine::Behaviour {
     ENGINE_CLONEABLE(ShopItem)
 public:
     ShopItem() = default;
-    // The copy takes its own sprite and scale on creation.
+    // The copy takes its own sprite, scale and lock on creation.
     ShopItem(const ShopItem& other);
 
     // Price in special points.
@@ -28,11 +32,23 @@ public:
     bool unlocked = false;
     // The item is free.
     bool unlockedByDefault = false;
+    // The name the shop screen shows, authored in Traditional Chinese and translated with the
+    // interface's table; empty: the object's name. Set up in the scene.
+    std::string P_Title;
+    // The child "Lock", shown while the item is locked; taken on creation.
+    engine::Ref<engine::SceneNode> mChild_Lock;
 
-    // Unlocks the item, shows its sprite opaque white and has the shop record and pay for it.
+    // Has the shop record and pay for the item; once it has, the item is unlocked and drawn bought.
+    // A purchase the shop refuses changes nothing.
     void Buy();
+    // The title, or the object's name without one.
+    const std::string& title() const;
 
 protected:
     void onCreate() override;
     void onStart() override;
+
+private:
+    // Opaque white, or the scene's colour and the lock while locked.
+    void showLook();
 };
