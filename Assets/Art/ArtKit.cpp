@@ -75,6 +75,15 @@ void ArtKit::fillRotatedEllipse(Canvas2D& canvas, Vector2 centre, float rx, floa
         centre - Vector2(reach, reach), centre + Vector2(reach, reach), paint);
 }
 
+std::vector<Vector2> ArtKit::arc(Vector2 centre, float radius, float from, float to, int steps) {
+    std::vector<Vector2> points;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    return points;
+}
+
 std::vector<Vector2> ArtKit::star(Vector2 centre, float outer, float inner, int points, float turnRadians) {
     std::vector<Vector2> out;
     const float step = std::numbers::pi_v<float> / static_cast<float>(points);

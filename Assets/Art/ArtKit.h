@@ -43,6 +43,10 @@ public:
                                              float turnRadians = 0.0f);
     // The classic heart, about size wide, centred.
     static std::vector<engine::Vector2> heart(engine::Vector2 centre, float size);
+    // Points along an arc about the centre, angles in radians (0 to the right, clockwise as y grows
+    // down), steps segments.
+    static std::vector<engine::Vector2> arc(engine::Vector2 centre, float radius, float from, float to,
+                                            int steps = 16);
     // A regular polygon.
     static std::vector<engine::Vector2> regular(engine::Vector2 centre, float radius, int sides,
                                                 float turnRadians = 0.0f);

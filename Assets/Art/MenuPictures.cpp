@@ -20,16 +20,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// Points along an arc about the centre, angles in radians (0 to the right, clockwise as y grows down).
-std::vector<Vector2> arc(Vector2 centre, float radius, float from, float to, int steps = 16) {
-    std::vector<Vector2> points;
-    for (int i = 0; i <= steps; ++i) {
-        const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
-        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-    return points;
-}
-
 Picture playButton() {
     Picture p(256, 104);
     Canvas2D c(p);
@@ -66,7 +56,8 @@ Picture restartIcon() {
     Picture p(64, 64);
     Canvas2D c(p);
     MenuPictures::dropShadow(c, 3.0f, 0.4f);
-    c.strokePolygon(arc({32, 34}, 19, -kPi * 0.35f, kPi * 1.45f, 24), 7, ArtKit::hex(0xFFFFFF), false);
+    c.strokePolygon(ArtKit::arc({32, 34}, 19, -kPi * 0.35f, kPi * 1.45f, 24), 7, ArtKit::hex(0xFFFFFF),
+                    false);
     c.fillPolygon({{40, 4}, {56, 18}, {36, 24}}, ArtKit::hex(0xFFFFFF));
     return p;
 }
@@ -114,8 +105,9 @@ Picture roundSound(bool on) {
     const Color white = ArtKit::hex(on ? 0xFFFFFF : 0xB0BEC5);
     c.fillPolygon({{24, 38}, {34, 38}, {48, 26}, {48, 66}, {34, 54}, {24, 54}}, white);
     if (on) {
-        c.strokePolygon(arc({46, 46}, 11, -kPi * 0.3f, kPi * 0.3f), 4, ArtKit::hex(0x81D4FA), false);
-        c.strokePolygon(arc({46, 46}, 20, -kPi * 0.32f, kPi * 0.32f), 4, ArtKit::hex(0x4FC3F7), false);
+        c.strokePolygon(ArtKit::arc({46, 46}, 11, -kPi * 0.3f, kPi * 0.3f), 4, ArtKit::hex(0x81D4FA), false);
+        c.strokePolygon(ArtKit::arc({46, 46}, 20, -kPi * 0.32f, kPi * 0.32f), 4, ArtKit::hex(0x4FC3F7),
+                        false);
     } else {
         const Color red = ArtKit::hex(0xFF5252);
         c.line({56, 36}, {72, 56}, 5, red);
@@ -202,7 +194,7 @@ Picture roundQuit() {
     MenuPictures::roundBase(c, 0xEF5350);
     MenuPictures::dropShadow(c, 2.5f, 0.5f);
     const Color red = ArtKit::hex(0xFF8A80);
-    c.strokePolygon(arc({48, 48}, 20, -kPi * 0.3f, kPi * 1.3f, 24), 6, red, false);
+    c.strokePolygon(ArtKit::arc({48, 48}, 20, -kPi * 0.3f, kPi * 1.3f, 24), 6, red, false);
     c.line({48, 22}, {48, 46}, 6, ArtKit::hex(0xFFFFFF));
     return p;
 }

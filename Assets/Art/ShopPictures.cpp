@@ -23,15 +23,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-std::vector<Vector2> arcPoints(Vector2 centre, float radius, float from, float to, int steps) {
-    std::vector<Vector2> points;
-    for (int i = 0; i <= steps; ++i) {
-        const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
-        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-    return points;
-}
-
 // Polished dark tiles of 40 pixels, darker toward the edges.
 Picture showroomFloor() {
     constexpr int kWidth = 360;
@@ -111,7 +102,7 @@ void padlock(Canvas2D& c, float x0, float y0, float s, bool open, const Paint& b
     const auto at = [&](float x, float y) { return Vector2(x0 + x * s, y0 + y * s); };
     // The shackle: the left leg in the body, the arch, the right leg in the body or, open, lifted free.
     const float lift = open ? 8.0f : 0.0f;
-    std::vector<Vector2> arch = arcPoints(at(32, 26 - lift), 12 * s, kPi, 2.0f * kPi, 16);
+    std::vector<Vector2> arch = ArtKit::arc(at(32, 26 - lift), 12 * s, kPi, 2.0f * kPi, 16);
     arch.insert(arch.begin(), at(20, 30));
     arch.push_back(open ? at(44, 22 - lift) : at(44, 30));
     c.strokePolygon(arch, 6 * s, shackle, false);
@@ -172,9 +163,9 @@ Picture speedIcon() {
     Canvas2D c(p);
     MenuPictures::dropShadow(c, 2.0f, 0.45f);
     const Vector2 o(24, 27);
-    c.strokePolygon(arcPoints(o, 18, kPi * 0.8f, kPi * 2.2f, 24), 5, ArtKit::hex(0xFFFFFF), false);
+    c.strokePolygon(ArtKit::arc(o, 18, kPi * 0.8f, kPi * 2.2f, 24), 5, ArtKit::hex(0xFFFFFF), false);
     c.clearShadow();
-    c.strokePolygon(arcPoints(o, 18, kPi * 1.75f, kPi * 2.2f, 8), 5, ArtKit::hex(0xFF5252), false);
+    c.strokePolygon(ArtKit::arc(o, 18, kPi * 1.75f, kPi * 2.2f, 8), 5, ArtKit::hex(0xFF5252), false);
     c.line(o, {o.x + 12.0f * std::cos(kPi * 1.7f), o.y + 12.0f * std::sin(kPi * 1.7f)}, 3.5f,
            ArtKit::hex(0xFFD54F));
     c.fillCircle(o, 4, ArtKit::hex(0xFFFFFF));

@@ -56,15 +56,6 @@ void setBar(const engine::Ref<engine::RectTransform>& pFill, float pValue, float
     }
 }
 
-bool isUnder(const engine::SceneNode* pNode, const engine::SceneNode* pRoot) {
-    for (const engine::SceneNode* n = pNode; n != nullptr; n = n->parent()) {
-        if (n == pRoot) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void ShopGUI::remapReferences(const engine::CloneMap& map) {
@@ -156,7 +147,7 @@ void ShopGUI::keepASelection() const {
         return;
     }
     const engine::SceneNode* selected = events->currentSelectedGameObject();
-    if (selected != nullptr && selected->activeInHierarchy() && isUnder(selected, &node())) {
+    if (selected != nullptr && selected->activeInHierarchy() && selected->isChildOf(node())) {
         return;
     }
     for (const engine::Ref<engine::SceneNode>& action : {playButton, unlockButton}) {
