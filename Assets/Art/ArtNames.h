@@ -308,7 +308,9 @@ inline constexpr const char* kSoundLaserHum =
     "ThisGame/Sound/LaserHum";  // 1.0 s, seamless loop, humming beam
 inline constexpr const char* kSoundLaserAngry = "ThisGame/Sound/LaserAngry";  // 0.7 s, rising crackle
 inline constexpr const char* kSoundBomberDrone =
-    "ThisGame/Sound/BomberDrone";                                   // 2.0 s, seamless loop, four jet engines
+    "ThisGame/Sound/BomberDrone";  // 2.0 s, seamless loop, four jet engines
+inline constexpr const char* kSoundPurchase =
+    "ThisGame/Sound/Purchase";  // 0.90 s, cash register: a clack and a rising bell (a vehicle bought)
 inline constexpr const char* kMusicChase = "ThisGame/Music/Chase";  // 12.0 s, seamless loop, 160 bpm
 
 }  // namespace ArtNames

@@ -13,6 +13,7 @@
 #include "Assets/Art/MenuPictures.h"
 #include "Assets/Art/PromptPictures.h"
 #include "Assets/Art/ShopPictures.h"
+#include "Assets/Art/ShopSounds.h"
 #include "Assets/Art/SkyPictures.h"
 #include "Assets/Art/StageHudPictures.h"
 #include "Assets/Art/SurvivalBossPictures.h"
@@ -39,5 +40,6 @@ void GameArt::registerAll() {
     GameSounds::registerAll();
     BossSounds::registerAll();
     SurvivalBossSounds::registerAll();
+    ShopSounds::registerAll();
     GameMusic::registerAll();
 }

@@ -16,6 +16,7 @@
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItem.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItemContainer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Transform.h"
@@ -26,6 +27,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/sdl/audio/AudioClips.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -209,6 +211,12 @@ void buildShopScreen(Built& built) {
     bind(play, self, &ShopGUI::onPlayButtonClick);
     screen->playButton = &play->node();
 
+    auto* purchase = SceneNode::create("PurchaseSound", screenNode)->addComponent<AudioSource>();
+    purchase->setClip(AudioClips::load(ArtNames::kSoundPurchase));
+    purchase->setPlayOnAwake(false);
+    purchase->setVolume(0.8f);
+    screen->P_PurchaseSound = purchase;
+
     selectionFrame(screenNode);
     screenNode->addComponent<GUICanvas>();
     screenNode->setActive(false);
@@ -272,7 +280,7 @@ void buildShop() {
     SceneNode* logic = SceneNode::create("ShopHandler");
     auto* scroll = logic->addComponent<ScrollHandler>();
     scroll->setEnabled(false);
-    logic->addComponent<ShopHandler>();
+    logic->addComponent<ShopHandler>()->defaulShopItem = container->child(0)->getComponent<ShopItem>();
 }
 
 }  // namespace GameSceneParts

@@ -183,7 +183,8 @@ inline const std::vector<SoundCase>& soundCases() {
         {kSoundBump, 0.25f},      {kSoundGameOver, 2.0f},       {kSoundMenuButton, 0.12f},
         {kSoundTankFire, 0.70f},  {kSoundTankHit, 0.45f},       {kSoundBoostEngine, 1.0f},
         {kSoundBoostDash, 1.1f},  {kSoundRotor, 1.0f},          {kSoundLaserHum, 1.0f},
-        {kSoundLaserAngry, 0.7f}, {kSoundBomberDrone, 2.0f},    {kMusicChase, 12.0f},
+        {kSoundLaserAngry, 0.7f}, {kSoundBomberDrone, 2.0f},    {kSoundPurchase, 0.90f},
+        {kMusicChase, 12.0f},
     };
     return cases;
 }

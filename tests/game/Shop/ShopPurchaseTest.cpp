@@ -2,6 +2,7 @@
 
 #include "Assets/Art/ArtNames.h"
 #include "ShopFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -12,6 +13,7 @@ protected:
         const auto* look = Plane::instance->getComponent<PlaneProperties>();
         return look != nullptr ? look->planeSprite.get() : nullptr;
     }
+    static const engine::AudioSource* purchaseSound() { return ShopGUI::instance->P_PurchaseSound.get(); }
     static bool looksBought(const ShopItem* pItem) {
         return pItem->unlocked && pItem->sprite->color() == engine::Color::white() &&
                !pItem->mChild_Lock->activeSelf();
@@ -43,7 +45,9 @@ TEST_F(ShopPurchaseTest, EnoughPointsBuyTheVehicleAndTheNextRunDrivesIt) {
     EXPECT_FALSE(isShown("ButtonPlay"));
     EXPECT_FALSE(isShown("TagInUse"));
 
+    EXPECT_FALSE(purchaseSound()->isPlaying());
     pressKey(engine::KeyCode::Return);  // Enter presses the unlock button
+    EXPECT_TRUE(purchaseSound()->isPlaying());
     EXPECT_TRUE(looksBought(blue));
     EXPECT_EQ(points(), 7);
     EXPECT_EQ(engine::StoredSettings::getInt("SPECIALPOINTS"), 7);
@@ -119,6 +123,7 @@ TEST_F(ShopPurchaseTest, TheUnlockButtonBuysOnlyWhenThePointsReachThePrice) {
         press(shopButton("ButtonUnlock"));
         runtime->step();
         EXPECT_EQ(purple->unlocked, c.bought);
+        EXPECT_EQ(purchaseSound()->isPlaying(), c.bought);
         EXPECT_EQ(points(), c.bought ? 0 : purple->price - c.short_);
         EXPECT_EQ(engine::StoredSettings::getString("BOUGHTITEMS"), c.bought ? "Purple Racer," : "");
         EXPECT_EQ(isShown("ButtonPlay"), c.bought);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Assets/GameEngine/FieldSoundUtil.h"
 #include "Assets/GameEngine/ShopItemProperties.h"
 #include "Assets/GameEngine/SoundsManager.h"
 #include "Assets/Scripts/AView/S_LanguageScript.h"
@@ -10,6 +11,7 @@
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItem.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneNode.h"
 #include "engine/input/Input.h"
@@ -70,6 +72,7 @@ void ShopGUI::remapReferences(const engine::CloneMap& map) {
     map.remap(P_SteeringFill);
     map.remap(P_PreviousButton);
     map.remap(P_NextButton);
+    map.remap(P_PurchaseSound);
 }
 
 void ShopGUI::onCreate() {
@@ -172,8 +175,13 @@ void ShopGUI::onUnlockButtonClick() {
     playMenuButtonSound();
     ShopHandler* shop = ShopHandler::instance.get();
     ShopItem* item = shop != nullptr ? shop->selectedItem.get() : nullptr;
-    if (item != nullptr && specialPoints() >= item->price) {
-        item->Buy();
+    if (item == nullptr || item->unlocked || specialPoints() < item->price) {
+        return;
+    }
+    item->Buy();
+    if (engine::AudioSource* sound = P_PurchaseSound.get();
+        sound != nullptr && item->unlocked && FieldSoundUtil::isSoundOn()) {
+        sound->play();
     }
 }
 

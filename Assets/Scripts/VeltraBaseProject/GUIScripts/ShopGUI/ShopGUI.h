@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioSource;
 class Image;
 class RectTransform;
 class SceneNode;
@@ -43,6 +44,8 @@ public:
     engine::Ref<engine::RectTransform> P_SpeedFill;
     engine::Ref<engine::RectTransform> P_SteeringFill;
     float P_BarWidth = 200.0f;
+    // Heard when a vehicle is bought, with the sound option on.
+    engine::Ref<engine::AudioSource> P_PurchaseSound;
     // The arrows that slide the strip, hidden at its ends.
     engine::Ref<engine::SceneNode> P_PreviousButton;
     engine::Ref<engine::SceneNode> P_NextButton;
@@ -53,7 +56,8 @@ public:
 
     // Menu button sound; the main menu; the shop off.
     void OnBackButtonClick();
-    // Menu button sound; buys the selected vehicle when the special points reach its price.
+    // Menu button sound; buys the selected vehicle when the special points reach its price (the
+    // purchase sound then).
     void onUnlockButtonClick();
     // Menu button sound; the main menu; the shop off; the selected vehicle in use.
     void onPlayButtonClick();
