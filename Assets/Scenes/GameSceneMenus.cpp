@@ -44,16 +44,6 @@ const Vector2 kMiddle(0.5f, 0.5f);
 const Vector2 kTop(0.5f, 1.0f);
 const Vector2 kBottom(0.5f, 0.0f);
 
-// Calls the menu's handler when the button is clicked.
-template <class Handler>
-void bind(Button* button, const Ref<MainMenuGUI>& menu, Handler handler) {
-    button->onClick().add([menu, handler] {
-        if (MainMenuGUI* m = menu.get()) {
-            (m->*handler)();
-        }
-    });
-}
-
 // A veil over the menu with a framed panel in the middle: the ranking. Hidden until shown.
 void rankPanel(SceneNode* menu) {
     using Assets::Scripts::AView::Panel::PanelRankScript;

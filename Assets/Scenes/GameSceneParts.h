@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
-class Button;
 class Image;
 class SceneNode;
 class Sprite;
@@ -95,5 +96,14 @@ engine::Button* roundButton(engine::SceneNode* parent, const std::string& name, 
                             engine::Vector2 anchor = kMenuBottom);
 // The frame that shows the keyboard's selection, drawn over the rest of the screen.
 void selectionFrame(engine::SceneNode* screen);
+// Calls the screen's handler when the button is clicked, while the screen lives.
+template <class Screen>
+void bind(engine::Button* button, const engine::Ref<Screen>& screen, void (Screen::*handler)()) {
+    button->onClick().add([screen, handler] {
+        if (Screen* s = screen.get()) {
+            (s->*handler)();
+        }
+    });
+}
 
 }  // namespace GameSceneParts

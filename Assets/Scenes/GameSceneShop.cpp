@@ -96,15 +96,6 @@ SpriteRenderer* floorSprite(SceneNode* node, const char* picture, float width, f
     return renderer;
 }
 
-template <class Handler>
-void bind(Button* button, const Ref<ShopGUI>& screen, Handler handler) {
-    button->onClick().add([screen, handler] {
-        if (ShopGUI* s = screen.get()) {
-            (s->*handler)();
-        }
-    });
-}
-
 // A row of the handling: an icon, its name and a bar whose fill the screen sets.
 RectTransform* statRow(SceneNode* parent, const std::string& name, float y, const char* icon,
                        const std::string& caption, float barWidth) {
