@@ -86,21 +86,17 @@ void ShopGUI::onStart() {
 
 void ShopGUI::onUpdate() {
     ShopHandler* shop = ShopHandler::instance.get();
-    if (shop != nullptr) {
-        if (engine::Input::getKeyDown(engine::KeyCode::LeftArrow) ||
-            engine::Input::getKeyDown(engine::KeyCode::RightArrow)) {
-            shop->stepSelection(engine::Input::getKeyDown(engine::KeyCode::LeftArrow) ? -1 : 1);
-            // The keys slide the strip; they do not move the selection between the buttons.
-            if (engine::EventSystem* events = engine::EventSystem::current(); events && mSelectedBeforeKeys) {
-                events->setSelectedGameObject(mSelectedBeforeKeys.get());
-            }
+    const bool left = engine::Input::getKeyDown(engine::KeyCode::LeftArrow);
+    if (shop != nullptr && (left || engine::Input::getKeyDown(engine::KeyCode::RightArrow))) {
+        shop->stepSelection(left ? -1 : 1);
+        // The keys slide the strip; they do not move the selection between the buttons.
+        if (engine::EventSystem* events = engine::EventSystem::current(); events && mSelectedBeforeKeys) {
+            events->setSelectedGameObject(mSelectedBeforeKeys.get());
         }
     }
     setText(specialPointsText, std::to_string(specialPoints()));
-    if (shop != nullptr) {
-        if (const ShopItem* item = shop->selectedItem.get()) {
-            showSelectedItem(*item);
-        }
+    if (const ShopItem* item = shop != nullptr ? shop->selectedItem.get() : nullptr) {
+        showSelectedItem(*item);
     }
     keepASelection();
     if (engine::Input::getKeyDown(engine::KeyCode::Escape)) {
