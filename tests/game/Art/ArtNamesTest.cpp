@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
-#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ArtTable.h"
@@ -102,33 +98,6 @@ TEST_F(GameArtTest, LooksAndSpriteListsPointAtPictures) {
     for (const char* name : ArtNames::kTrashSprites) {
         EXPECT_TRUE(engine::Pictures::hasGenerator(name)) << name;
     }
-}
-
-TEST_F(GameArtTest, AllPicturesAreQuickToMake) {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    const std::clock_t cpuStart = std::clock();
-    long pixels = 0;
-    std::vector<std::pair<double, std::string>> each;
-    for (const PictureCase& c : pictureCases()) {
-        const auto before = Clock::now();
-        pixels += static_cast<long>(engine::Pictures::make(c.name).pixels().size() / 4);
-        each.emplace_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count(), c.name);
-    }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    std::sort(each.rbegin(), each.rend());
-    std::cout << "all " << pictureCases().size() << " pictures (" << pixels << " pixels) in " << ms << " ms ("
-              << cpuMs << " ms of processor time); slowest:";
-    for (std::size_t i = 0; i < 5 && i < each.size(); ++i) {
-        std::cout << " " << each[i].second << " " << each[i].first << " ms";
-    }
-    std::cout << "\n";
-    RecordProperty("picture_ms", std::to_string(ms));
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-    // Generous, for loaded machines: it catches a gross slowdown; the figure itself is printed.
-    EXPECT_LT(ms, 1000.0) << "start-up budget";
-#endif
 }
 
 std::vector<float> monoSamples(const engine::AudioClip& clip) {

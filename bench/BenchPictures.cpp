@@ -1,0 +1,52 @@
+// Making every generated picture of the game once (what the start-up and the first screens draw),
+// in a release build, and the shop's share of them. The aim is under 1 s for all of them on this
+// project's build machine.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string_view>
+
+#include "Assets/Art/GameArt.h"
+#include "engine/core/Runtime.h"
+#include "engine/picture/Picture.h"
+#include "engine/picture/Pictures.h"
+#include "tests/game/Art/ArtTable.h"
+
+namespace {
+
+// Every picture of the table whose name starts with pPrefix.
+void makePictures(benchmark::State& state, std::string_view pPrefix) {
+    GameArt::registerAll();
+    engine::RuntimeOptions options;
+    options.logToConsole = false;
+    // The titles draw their words with the runtime's fonts.
+    engine::Runtime runtime(options);
+    std::size_t pixels = 0;
+    for (auto _ : state) {
+        pixels = 0;
+        for (const PictureCase& c : pictureCases()) {
+            if (!std::string_view(c.name).starts_with(pPrefix)) {
+                continue;
+            }
+            const engine::Picture picture = engine::Pictures::make(c.name);
+            pixels += picture.pixels().size() / 4;
+            benchmark::DoNotOptimize(picture.pixels().data());
+        }
+    }
+    state.counters["pixels"] = static_cast<double>(pixels);
+}
+
+void BM_MakeEveryPicture(benchmark::State& state) {
+    makePictures(state, "");
+}
+BENCHMARK(BM_MakeEveryPicture)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The showroom's vehicles, floor, turntable and lock and the shop screen's buttons and icons.
+void BM_MakeTheShopsPictures(benchmark::State& state) {
+    makePictures(state, "ThisGame/Shop/");
+}
+BENCHMARK(BM_MakeTheShopsPictures)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
