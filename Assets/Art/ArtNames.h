@@ -265,6 +265,19 @@ inline constexpr const char* kShopIconSteering = "ThisGame/Shop/IconSteering";  
 inline constexpr const char* kShopArrowPrevious =
     "ThisGame/Shop/ArrowPrevious";  // 64 x 96, glassy chevron pointing left
 inline constexpr const char* kShopArrowNext = "ThisGame/Shop/ArrowNext";  // 64 x 96, chevron pointing right
+// --- Screens over a run and the boss selection (interface, canvas pixels of a 540 x 960 canvas) --
+inline constexpr const char* kHudPauseButton = "ThisGame/UI/PauseButton";  // 96 x 96, round, two white bars
+inline constexpr const char* kHudHelpButton = "ThisGame/UI/HelpButton";    // 96 x 96, round, a question mark
+inline constexpr const char* kScreenIconPause =
+    "ThisGame/Menu/IconPause";  // 64 x 64, gold pause bars in a gold ring (the pause title)
+inline constexpr const char* kScreenIconHome = "ThisGame/Menu/IconHome";      // 64 x 64, white house
+inline constexpr const char* kScreenRoundHome = "ThisGame/Menu/RoundHome";    // 96 x 96, round, a house
+inline constexpr const char* kScreenRoundShare = "ThisGame/Menu/RoundShare";  // 96 x 96, round, share sign
+inline constexpr const char* kScreenHeartPlus =
+    "ThisGame/Menu/HeartPlus";  // 96 x 96, red heart with a green plus badge (one more chance)
+inline constexpr const char* kScreenLock = "ThisGame/Menu/Lock";  // 64 x 64, gold padlock (a stage to clear)
+inline constexpr const char* kScreenBossTile =
+    "ThisGame/Menu/BossTile";  // 160 x 120, dark glass tile with a crimson rim (9-slice 36)
 
 // --- Off-screen markers (world sprites at the screen's edge; the arrow points along +y, the
 // pivot's forward after the ground turn) -----------------------------------------------------
@@ -311,6 +324,8 @@ inline constexpr const char* kSoundBomberDrone =
     "ThisGame/Sound/BomberDrone";  // 2.0 s, seamless loop, four jet engines
 inline constexpr const char* kSoundPurchase =
     "ThisGame/Sound/Purchase";  // 0.90 s, cash register: a clack and a rising bell (a vehicle bought)
+inline constexpr const char* kSoundFirework =
+    "ThisGame/Sound/Firework";  // 1.6 s, a rising whistle, the bang and a crackle (the ending)
 inline constexpr const char* kMusicChase = "ThisGame/Music/Chase";  // 12.0 s, seamless loop, 160 bpm
 
 }  // namespace ArtNames

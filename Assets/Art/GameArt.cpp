@@ -5,6 +5,7 @@
 #include "Assets/Art/CarPictures.h"
 #include "Assets/Art/ControlPictures.h"
 #include "Assets/Art/EffectPictures.h"
+#include "Assets/Art/EndingSounds.h"
 #include "Assets/Art/GameMusic.h"
 #include "Assets/Art/GameSounds.h"
 #include "Assets/Art/GroundPictures.h"
@@ -14,6 +15,7 @@
 #include "Assets/Art/PromptPictures.h"
 #include "Assets/Art/ShopPictures.h"
 #include "Assets/Art/ShopSounds.h"
+#include "Assets/Art/ScreenPictures.h"
 #include "Assets/Art/SkyPictures.h"
 #include "Assets/Art/StageHudPictures.h"
 #include "Assets/Art/SurvivalBossPictures.h"
@@ -36,10 +38,12 @@ void GameArt::registerAll() {
     PromptPictures::registerAll();
     MenuPictures::registerAll();
     ShopPictures::registerAll();
+    ScreenPictures::registerAll();
     TitlePictures::registerAll();
     GameSounds::registerAll();
     BossSounds::registerAll();
     SurvivalBossSounds::registerAll();
     ShopSounds::registerAll();
+    EndingSounds::registerAll();
     GameMusic::registerAll();
 }

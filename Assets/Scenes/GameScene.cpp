@@ -5,6 +5,7 @@
 #include "Assets/Scenes/Prefabs/BossPrefabs.h"
 #include "Assets/Scenes/Prefabs/CarPrefab.h"
 #include "Assets/Scenes/Prefabs/EffectPrefabs.h"
+#include "Assets/Scenes/Prefabs/EndingPrefabs.h"
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
 #include "Assets/Scenes/Prefabs/PromptPrefabs.h"
 #include "Assets/Scenes/Prefabs/ScenePrefabs.h"
@@ -29,6 +30,7 @@ void GameScene::registerContent() {
     Assets::Scripts::UUtility::Panel::UPanelPrefabs::registerPrefabs();
     EffectPrefabs::registerPrefabs();
     SurvivalBossPrefabs::registerPrefabs();
+    EndingPrefabs::registerPrefabs();
     engine::SceneManager::registerScene(kSceneName, [] { build(); });
 }
 

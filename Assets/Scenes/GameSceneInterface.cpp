@@ -1,5 +1,6 @@
-// The interface half of the game scene: the canvas, the driving controls, the joystick panel, the
-// in-game display and the stand-in game-over screen (the menus are in GameSceneMenus.cpp).
+// The interface half of the game scene: the canvas, the driving controls, the joystick panel and
+// the in-game display (the menus are in GameSceneMenus.cpp, the screens over a run in
+// GameSceneRunScreens.cpp).
 #include <string>
 
 #include "Assets/Art/ArtNames.h"
@@ -9,7 +10,6 @@
 #include "Assets/GameEngine/Joystick/RedControllerContainer.h"
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/GameSceneParts.h"
-#include "Assets/Scenes/StandInScreens.h"
 #include "Assets/Scripts/AView/GUI/AutoLanguageScript.h"
 #include "Assets/Scripts/AView/GUI/BlackClearScript.h"
 #include "Assets/Scripts/AView/GUI/GraphicFollowScript.h"
@@ -60,16 +60,6 @@ Picture bloodVignette() {
                                      {0.55f, Color(0.9f, 0.0f, 0.0f, 0.0f)},
                                      {1.0f, Color(0.85f, 0.0f, 0.05f, 0.7f)}}));
     return p;
-}
-
-Button* button(SceneNode* parent, const std::string& name, const std::string& label, Vector2 anchor,
-               Vector2 position, Vector2 size) {
-    SceneNode* node = rect(name, parent, anchor, position, size);
-    image(node, ArtNames::kButton, 192, 80, 28.0f);
-    auto* b = node->addComponent<Button>();
-    Text* caption = text(stretch("Text", node), label, 34);
-    caption->setColor(Color::white());
-    return b;
 }
 
 // A hint bubble over a button: "ImageLeft"/"ImageRight" with a "Text" and a finger "Image".
@@ -336,6 +326,18 @@ void buildInGameDisplay(Built& built) {
     clear->setEnabled(false);
     clearRibbon->getComponent<Assets::Scripts::AView::GUI::GraphicFollowScript>()->P_Target = clear;
 
+    // The pause and tutorial buttons under the panel's corners. Not keyboard controls: the arrow keys
+    // steer during a run, and Escape pauses.
+    auto hudButton = [display](const char* name, Vector2 anchor, Vector2 position, const char* picture) {
+        SceneNode* node = rect(name, display, anchor, position, {68.0f, 68.0f});
+        image(node, picture, 96, 96);
+        return node->addComponent<EventTrigger>();
+    };
+    EventTrigger* pause =
+        hudButton("ButtonPause", {1.0f, 1.0f}, {-46.0f, -168.0f}, ArtNames::kHudPauseButton);
+    EventTrigger* help =
+        hudButton("ButtonTutorial", {0.0f, 1.0f}, {46.0f, -168.0f}, ArtNames::kHudHelpButton);
+
     // The off-screen markers drawn once more over the controls (MarkerOverlayScript).
     stretch("MarkerLayer", display);
 
@@ -354,32 +356,24 @@ void buildInGameDisplay(Built& built) {
     gui->P_TextLevel = level;
     gui->P_TextPercent = percent;
     gui->P_TextWarning = warning;
+    const Ref<InGameGUI> guiRef(gui);
+    pause->addListener(EventTriggerType::PointerClick, [guiRef](const PointerEventData&) {
+        if (InGameGUI* g = guiRef.get()) {
+            g->OnPauseButtonClick();
+        }
+    });
+    help->addListener(EventTriggerType::PointerClick, [guiRef](const PointerEventData&) {
+        if (InGameGUI* g = guiRef.get()) {
+            g->OnTutorialButtonClick();
+        }
+    });
     display->setActive(false);
 }
 
 void buildScreens(Built& built) {
     buildMainMenu(built);
     buildLanguageScreen(built);
-
-    SceneNode* over = stretch("GameOverGUI", built.canvas);
-    built.gameOver = over;
-    auto* veil = over->addComponent<Image>();
-    veil->setColor(Color(0.02f, 0.03f, 0.06f, 0.6f));
-    Text* heading =
-        text(rect("TextTitle", over, {0.5f, 0.5f}, {0.0f, 210.0f}, {500.0f, 100.0f}), "遊戲結束", 64);
-    heading->node().setTag("Language");
-    heading->setColor(Color(1.0f, 0.35f, 0.3f));
-    Text* scoreLine = text(rect("TextScore", over, {0.5f, 0.5f}, {0.0f, 90.0f}, {480.0f, 70.0f}), "", 40);
-    Text* bestLine = text(rect("TextBest", over, {0.5f, 0.5f}, {0.0f, 30.0f}, {480.0f, 56.0f}), "", 30);
-    bestLine->setColor(Color(1.0f, 0.86f, 0.3f));
-    Button* again = button(over, "ButtonPlay", "再玩一次", {0.5f, 0.5f}, {0.0f, -110.0f}, {300.0f, 96.0f});
-    again->node().findChild("Text")->setTag("Language");
-    auto* screen = over->addComponent<StandInGameOverScript>();
-    screen->mTextScore = scoreLine;
-    screen->mTextBest = bestLine;
-    screen->mButtonPlay = again;
-    over->addComponent<Assets::Scripts::AView::GUI::AutoLanguageScript>();
-    over->setActive(false);
+    buildRunScreens(built);
 }
 
 }  // namespace GameSceneParts

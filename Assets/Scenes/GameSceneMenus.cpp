@@ -44,7 +44,8 @@ const Vector2 kMiddle(0.5f, 0.5f);
 const Vector2 kTop(0.5f, 1.0f);
 const Vector2 kBottom(0.5f, 0.0f);
 
-// A veil over the menu with a framed panel in the middle: the ranking. Hidden until shown.
+}  // namespace
+
 void rankPanel(SceneNode* menu) {
     using Assets::Scripts::AView::Panel::PanelRankScript;
     SceneNode* panelNode = stretch("PanelRank", menu);
@@ -84,8 +85,6 @@ void rankPanel(SceneNode* menu) {
     panelNode->addComponent<GUICanvas>();
     panelNode->setActive(false);
 }
-
-}  // namespace
 
 void buildMainMenu(Built& built) {
     SceneNode* menu = stretch("MainMenuGUI", built.canvas);
@@ -152,31 +151,15 @@ void buildMainMenu(Built& built) {
     bind(boss, self, &MainMenuGUI::OnBossButtonClick);
 
     // The round buttons in a row, spaced out over those that are shown.
-    struct Round {
-        const char* name;
-        const char* picture;
-        const char* caption;
-        void (MainMenuGUI::*handler)();
-    };
-    const Round rounds[] = {
-        {"ShopButton", ArtNames::kMenuRoundShop, "商店", &MainMenuGUI::OnShopButtonClick},
-        {"SoundButton", ArtNames::kMenuRoundSoundOn, "音效", &MainMenuGUI::onClickButton_Sound},
-        {"LanguageButton", ArtNames::kMenuRoundLanguage, "語言", &MainMenuGUI::onClickButton_Language},
-        {"RateButton", ArtNames::kMenuRoundRate, "評分", &MainMenuGUI::OnRateButtonClick},
-        {"RankButton", ArtNames::kMenuRoundRank, "排行榜", &MainMenuGUI::onClickButton_LeaderBoard},
-        {"CloseButton", ArtNames::kMenuRoundQuit, "離開", &MainMenuGUI::onClickButton_Close},
-    };
-    auto* row = menu->addComponent<Assets::Scripts::AView::GUI::RowLayoutScript>();
-    row->P_Width = 528.0f;
-    row->P_Y = 120.0f;
-    float delay = 0.52f;
-    for (const Round& r : rounds) {
-        Button* b = roundButton(menu, r.name, r.picture, r.caption, {0.0f, 120.0f});
-        bind(b, self, r.handler);
-        popIn(&b->node(), delay, 0.2f);
-        delay += 0.05f;
-        row->P_Items.emplace_back(b->getComponent<RectTransform>());
-    }
+    roundButtonRow<MainMenuGUI>(
+        menu, screen,
+        {{"ShopButton", ArtNames::kMenuRoundShop, "商店", &MainMenuGUI::OnShopButtonClick},
+         {"SoundButton", ArtNames::kMenuRoundSoundOn, "音效", &MainMenuGUI::onClickButton_Sound},
+         {"LanguageButton", ArtNames::kMenuRoundLanguage, "語言", &MainMenuGUI::onClickButton_Language},
+         {"RateButton", ArtNames::kMenuRoundRate, "評分", &MainMenuGUI::OnRateButtonClick},
+         {"RankButton", ArtNames::kMenuRoundRank, "排行榜", &MainMenuGUI::onClickButton_LeaderBoard},
+         {"CloseButton", ArtNames::kMenuRoundQuit, "離開", &MainMenuGUI::onClickButton_Close}},
+        528.0f, 120.0f, 0.52f);
     if (SceneNode* sound = menu->findChild("SoundButton")) {
         auto* toggle = sound->addComponent<Assets::Scripts::UUtility::UI::UImageToggleScript>();
         toggle->PSpriteOn = sprite(ArtNames::kMenuRoundSoundOn, 96, 96);
@@ -184,6 +167,7 @@ void buildMainMenu(Built& built) {
     }
 
     rankPanel(menu);
+    buildBossPanel(menu);
     Object::instantiate(Resources::loadPrefab(Assets::Scripts::UUtility::Panel::UPanelPrefabs::kPanelYesNo),
                         menu)
         ->setName("PanelQuit");

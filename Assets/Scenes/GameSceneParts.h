@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,10 @@ struct Built {
     engine::SceneNode* mainMenu = nullptr;
     engine::SceneNode* language = nullptr;
     engine::SceneNode* shop = nullptr;
+    engine::SceneNode* pause = nullptr;
+    engine::SceneNode* tutorial = nullptr;
+    engine::SceneNode* oneMoreChance = nullptr;
+    engine::SceneNode* allClear = nullptr;
 };
 
 void buildCameras(Built& built);
@@ -41,6 +46,12 @@ void buildInGameDisplay(Built& built);
 void buildScreens(Built& built);
 void buildMainMenu(Built& built);
 void buildLanguageScreen(Built& built);
+// The screens over a run: pause, game over, one more chance, tutorial, and the ending.
+void buildRunScreens(Built& built);
+// The boss selection of the main menu, its child "PanelSelectBoss".
+void buildBossPanel(engine::SceneNode* menu);
+// The ending after stage 8.
+void buildEndingScreen(Built& built);
 void buildMarkers(const Built& built);
 // The shop's showroom and camera, and its screen (GameSceneShop.cpp).
 void buildShop();
@@ -74,6 +85,8 @@ std::shared_ptr<engine::Sprite> sprite(const char* picture, int width, int heigh
 inline const engine::Color kMenuGold(1.0f, 0.86f, 0.3f);
 inline const engine::Color kMenuPale(0.93f, 0.96f, 1.0f);
 inline constexpr engine::Vector2 kMenuBottom(0.5f, 0.0f);
+inline constexpr engine::Vector2 kMenuMiddle(0.5f, 0.5f);
+inline constexpr engine::Vector2 kMenuTop(0.5f, 1.0f);
 // A text drawn bold; the language table translates it unless the screen writes it itself.
 engine::Text* words(engine::SceneNode* node, const std::string& authored, int size,
                     const engine::Color& colour,
@@ -104,6 +117,40 @@ void bind(engine::Button* button, const engine::Ref<Screen>& screen, void (Scree
             (s->*handler)();
         }
     });
+}
+// A ribbon across the screen ("Ribbon", ends unstretched) with its title "TextTitle", popping in
+// after pDelay.
+void titleRibbon(engine::SceneNode* screen, const char* picture, float y, const std::string& title, int size,
+                 const engine::Color& colour, float pDelay);
+// Round buttons in a row at height y, spaced out over those shown (RowLayoutScript on the screen),
+// each calling its handler of the target; they pop in one after the other from pDelay.
+template <class T>
+struct RoundButtonOf {
+    const char* name;
+    const char* picture;
+    const char* caption;
+    void (T::*handler)();
+};
+template <class T>
+void roundButtonRow(engine::SceneNode* screen, T* target, std::initializer_list<RoundButtonOf<T>> buttons,
+                    float width, float y, float pDelay);
+// A veil over the parent screen with a framed panel in the middle: the ranking, "PanelRank".
+// Hidden until shown.
+void rankPanel(engine::SceneNode* parent);
+
+// Lays out the row (GameSceneWidgets.cpp).
+void addRoundButtonToRow(engine::SceneNode* screen, engine::Button* button, float width, float y,
+                         float pDelay);
+
+template <class T>
+void roundButtonRow(engine::SceneNode* screen, T* target, std::initializer_list<RoundButtonOf<T>> buttons,
+                    float width, float y, float pDelay) {
+    for (const RoundButtonOf<T>& b : buttons) {
+        engine::Button* button = roundButton(screen, b.name, b.picture, b.caption, {0.0f, y});
+        bind(button, engine::Ref<T>(target), b.handler);
+        addRoundButtonToRow(screen, button, width, y, pDelay);
+        pDelay += 0.05f;
+    }
 }
 
 }  // namespace GameSceneParts

@@ -4,14 +4,19 @@
 
 #include "Assets/Art/ArtNames.h"
 #include "Assets/Scenes/GameSceneParts.h"
+#include "Assets/Scripts/AView/GUI/RowLayoutScript.h"
 #include "Assets/Scripts/AView/GUI/SelectionFrameScript.h"
 #include "Assets/Scripts/AView/GUI/TextStyleScript.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/Enlarge.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/GUIElement.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneNode.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -75,6 +80,29 @@ void selectionFrame(SceneNode* screen) {
     Image* img = plain(frame, ArtNames::kMenuSelectFrame, 128, 128, 44.0f);
     img->setEnabled(false);
     frame->addComponent<Assets::Scripts::AView::GUI::SelectionFrameScript>();
+}
+
+void titleRibbon(SceneNode* screen, const char* picture, float y, const std::string& title, int size,
+                 const Color& colour, float pDelay) {
+    SceneNode* ribbon = rect("Ribbon", screen, kMenuMiddle, {0.0f, y}, {508.0f, 98.0f});
+    auto* band = ribbon->addComponent<Image>();
+    band->setSprite(
+        Sprite::createSliced(picture, Rect(0.0f, 0.0f, 256.0f, 96.0f), Vector4(48.0f, 0.0f, 48.0f, 0.0f)));
+    band->setSliced(true);
+    band->setRaycastTarget(false);
+    words(rect("TextTitle", ribbon, kMenuMiddle, {0.0f, 2.0f}, {380.0f, 78.0f}), title, size, colour);
+    popIn(ribbon, pDelay, 0.1f);
+}
+
+void addRoundButtonToRow(SceneNode* screen, Button* button, float width, float y, float pDelay) {
+    auto* row = screen->getComponent<Assets::Scripts::AView::GUI::RowLayoutScript>();
+    if (row == nullptr) {
+        row = screen->addComponent<Assets::Scripts::AView::GUI::RowLayoutScript>();
+    }
+    row->P_Width = width;
+    row->P_Y = y;
+    row->P_Items.emplace_back(button->getComponent<RectTransform>());
+    popIn(&button->node(), pDelay, 0.2f);
 }
 
 }  // namespace GameSceneParts

@@ -201,6 +201,10 @@ void buildManagers(Built& built) {
     screens->mainMenuGUI = built.mainMenu;
     screens->LanguageGUI = built.language;
     screens->shopGUI = built.shop;
+    screens->pauseGUI = built.pause;
+    screens->tutorialGUI = built.tutorial;
+    screens->oneMoreChanceGUI = built.oneMoreChance;
+    screens->AllClearGUI = built.allClear;
 }
 
 void buildSpawners() {

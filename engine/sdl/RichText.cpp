@@ -187,17 +187,25 @@ bool sameStyle(const RichTextRun& a, const RichTextRun& b) {
 
 }  // namespace
 
+std::size_t styleTagLength(std::string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != '<') {
+        return 0;
+    }
+    const std::size_t close = text.find('>', at + 1);
+    if (close == std::string_view::npos || !isStyleTag(text.substr(at + 1, close - at - 1))) {
+        return 0;
+    }
+    return close + 1 - at;
+}
+
 std::string stripRichText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (text[i] == '<') {
-            const std::size_t close = text.find('>', i + 1);
-            if (close != std::string_view::npos && isStyleTag(text.substr(i + 1, close - i - 1))) {
-                i = close + 1;
-                continue;
-            }
+        if (const std::size_t tag = styleTagLength(text, i); tag > 0) {
+            i += tag;
+            continue;
         }
         out += text[i];
         ++i;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@ namespace engine {
 // The text without its style tags (<b>, <i>, <color=...>, <size=...>, <material=...> and their
 // closing tags, in any case); anything else between < and > is kept as written.
 std::string stripRichText(std::string_view text);
+
+// The length in bytes of the style tag that starts at byte `at` of the text (one that
+// stripRichText removes, from its '<' to its '>'); 0 when none starts there.
+std::size_t styleTagLength(std::string_view text, std::size_t at);
 
 // A piece of text in one style. hasColor: a <color> tag set color (else the text's own colour);
 // size: from a <size> tag in the text's units, 0 for the text's own size.

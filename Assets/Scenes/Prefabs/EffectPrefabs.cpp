@@ -10,14 +10,12 @@
 #include "engine/core/SceneNode.h"
 #include "engine/math/Color.h"
 #include "engine/render/Light.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
 
 using engine::Color;
-using engine::ParticleSystem;
 using engine::SceneNode;
 
 struct CloudLook {
@@ -39,26 +37,11 @@ void buildCloud(SceneNode& root, const CloudLook& look, const std::shared_ptr<en
     renderer->setColor(Color(1.0f, 1.0f, 1.0f, look.alpha));
 }
 
-// One burst of particles that plays once.
-ParticleSystem* burst(SceneNode& node, int count, float speed, float lifetime, float size,
-                      const Color& colour) {
-    auto* particles = node.addComponent<ParticleSystem>();
-    particles->setLoop(false);
-    particles->setDuration(lifetime);
-    particles->setEmissionRate(0.0f);
-    particles->setBursts({{0.0f, count, 1, 0.01f}});
-    particles->setStartSpeed(speed);
-    particles->setStartLifetime(lifetime);
-    particles->setStartSize(size);
-    particles->setStartColor(colour);
-    return particles;
-}
-
 void buildSkySpark(SceneNode& root) {
     root.setTag("Dressing");
-    burst(root, 26, 3.4f, 0.6f, 0.34f, Color::white());
-    burst(*SceneNode::create("Flash", &root), 1, 0.0f, 0.25f, 2.2f, Color::white());
-    burst(*SceneNode::create("LingerParticles", &root), 30, 1.1f, 0.8f, 0.2f, Color::white());
+    PrefabKit::burst(root, 26, 3.4f, 0.6f, 0.34f, Color::white());
+    PrefabKit::burst(*SceneNode::create("Flash", &root), 1, 0.0f, 0.25f, 2.2f, Color::white());
+    PrefabKit::burst(*SceneNode::create("LingerParticles", &root), 30, 1.1f, 0.8f, 0.2f, Color::white());
     auto* light = root.addComponent<engine::Light>();
     light->setType(engine::LightType::Point);
     light->setRange(2.2f);
@@ -67,9 +50,11 @@ void buildSkySpark(SceneNode& root) {
 
 void buildFlak(SceneNode& root) {
     root.setTag("Dressing");
-    burst(root, 12, 0.6f, 0.9f, 0.7f, Color(0.22f, 0.22f, 0.24f, 0.65f));
-    burst(*SceneNode::create("Flash", &root), 3, 0.4f, 0.16f, 1.1f, Color(1.0f, 0.75f, 0.3f, 1.0f));
-    burst(*SceneNode::create("LingerParticles", &root), 14, 2.6f, 0.5f, 0.1f, Color(1.0f, 0.9f, 0.5f, 1.0f));
+    PrefabKit::burst(root, 12, 0.6f, 0.9f, 0.7f, Color(0.22f, 0.22f, 0.24f, 0.65f));
+    PrefabKit::burst(*SceneNode::create("Flash", &root), 3, 0.4f, 0.16f, 1.1f,
+                     Color(1.0f, 0.75f, 0.3f, 1.0f));
+    PrefabKit::burst(*SceneNode::create("LingerParticles", &root), 14, 2.6f, 0.5f, 0.1f,
+                     Color(1.0f, 0.9f, 0.5f, 1.0f));
     auto* light = root.addComponent<engine::Light>();
     light->setType(engine::LightType::Point);
     light->setColor(Color(1.0f, 0.6f, 0.2f, 1.0f));

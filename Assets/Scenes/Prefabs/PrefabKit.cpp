@@ -5,9 +5,11 @@
 #include "Assets/Art/ArtNames.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneNode.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/audio/AudioClips.h"
@@ -44,4 +46,18 @@ engine::AudioSource* PrefabKit::sound(engine::SceneNode& pNode, const char* pCli
     source->setLoop(pLoop);
     source->setPlayOnAwake(pPlayOnAwake);
     return source;
+}
+
+engine::ParticleSystem* PrefabKit::burst(engine::SceneNode& pNode, int pCount, float pSpeed, float pLifetime,
+                                         float pSize, const engine::Color& pColour) {
+    auto* particles = pNode.addComponent<engine::ParticleSystem>();
+    particles->setLoop(false);
+    particles->setDuration(pLifetime);
+    particles->setEmissionRate(0.0f);
+    particles->setBursts({{0.0f, pCount, 1, 0.01f}});
+    particles->setStartSpeed(pSpeed);
+    particles->setStartLifetime(pLifetime);
+    particles->setStartSize(pSize);
+    particles->setStartColor(pColour);
+    return particles;
 }

@@ -7,6 +7,8 @@
 
 namespace engine {
 class AudioSource;
+struct Color;
+class ParticleSystem;
 class SceneNode;
 class SphereCollider;
 class Sprite;
@@ -30,4 +32,8 @@ public:
     // An audio source with the clip, playing when the object is made unless pPlayOnAwake is false.
     static engine::AudioSource* sound(engine::SceneNode& pNode, const char* pClipName, bool pLoop,
                                       bool pPlayOnAwake = true);
+    // One burst of pCount particles that plays once when the object is made, each living
+    // pLifetime seconds.
+    static engine::ParticleSystem* burst(engine::SceneNode& pNode, int pCount, float pSpeed, float pLifetime,
+                                         float pSize, const engine::Color& pColour);
 };

@@ -20,5 +20,15 @@ TEST(RichTextTest, StyleTagsGoOthersStay) {
     }
 }
 
+TEST(RichTextTest, AStyleTagIsMeasuredFromItsOpeningBracket) {
+    const std::string_view text = "a<b>c</B><x>d<color=red";
+    EXPECT_EQ(styleTagLength(text, 1), 3u);
+    EXPECT_EQ(styleTagLength(text, 5), 4u);
+    EXPECT_EQ(styleTagLength(text, 0), 0u) << "not at a bracket";
+    EXPECT_EQ(styleTagLength(text, 9), 0u) << "not a style tag";
+    EXPECT_EQ(styleTagLength(text, 13), 0u) << "never closed";
+    EXPECT_EQ(styleTagLength(text, 99), 0u);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -165,6 +165,15 @@ inline const std::vector<PictureCase>& pictureCases() {
         {kShopIconSteering, 48, 48},
         {kShopArrowPrevious, 64, 96},
         {kShopArrowNext, 64, 96},
+        {kHudPauseButton, 96, 96},
+        {kHudHelpButton, 96, 96},
+        {kScreenIconPause, 64, 64},
+        {kScreenIconHome, 64, 64},
+        {kScreenRoundHome, 96, 96},
+        {kScreenRoundShare, 96, 96},
+        {kScreenHeartPlus, 96, 96},
+        {kScreenLock, 64, 64},
+        {kScreenBossTile, 160, 120},
         {kTitleEnglish, 512, 256},
         {kTitleChineseTraditional, 512, 256},
         {kTitleChineseSimplified, 512, 256},
@@ -184,6 +193,7 @@ inline const std::vector<SoundCase>& soundCases() {
         {kSoundTankFire, 0.70f},  {kSoundTankHit, 0.45f},       {kSoundBoostEngine, 1.0f},
         {kSoundBoostDash, 1.1f},  {kSoundRotor, 1.0f},          {kSoundLaserHum, 1.0f},
         {kSoundLaserAngry, 0.7f}, {kSoundBomberDrone, 2.0f},    {kSoundPurchase, 0.90f},
+        {kSoundFirework, 1.6f},
         {kMusicChase, 12.0f},
     };
     return cases;

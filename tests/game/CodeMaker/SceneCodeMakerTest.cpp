@@ -22,12 +22,13 @@ Result run(const std::vector<std::string>& pArguments) {
 }
 
 TEST(SceneCodeMakerTest, WritesTheCodeForAnObjectOfTheSceneOrOfATemplate) {
-    const Result over = run({"/Canvas/GameOverGUI"});  // an inactive screen
+    const Result over = run({"/Canvas/GameOverGUI/Panel"});  // on an inactive screen
     ASSERT_EQ(over.code, 0) << over.err;
-    EXPECT_TRUE(over.out.starts_with("[CodeMaker]\r\ninternal SceneNode mGameTextTitle;\r\n")) << over.out;
-    EXPECT_NE(over.out.find(
-                  "mGameButtonPlay = UGetChildUtil.getChildSceneNode(mGameGameOverGUI, \"ButtonPlay\");\r\n"),
-              std::string::npos)
+    EXPECT_TRUE(over.out.starts_with("[CodeMaker]\r\ninternal SceneNode mGameTextScoreLabel;\r\n"))
+        << over.out;
+    EXPECT_NE(
+        over.out.find("mGameButtonPlay = UGetChildUtil.getChildSceneNode(mGamePanel, \"ButtonPlay\");\r\n"),
+        std::string::npos)
         << over.out;
     EXPECT_EQ(over.out.find("mGameText;"), std::string::npos) << "a button's own text is a grandchild";
 

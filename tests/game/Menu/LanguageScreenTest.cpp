@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 
 #include "Assets/Art/ArtNames.h"
+#include "Assets/Scripts/AView/GUI/AllClearGUI_Script.h"
 #include "Assets/Scripts/AView/Panel/PanelSelectLanguageScript.h"
 #include "MenuFixture.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace {
 
@@ -23,9 +27,10 @@ protected:
         }
         return false;
     }
-    // Every tagged text below pRoot (the game's canvas when null, apart from pSkip) reads a
-    // Japanese translation.
-    static void expectJapanese(const engine::SceneNode* pRoot, const engine::SceneNode* pSkip = nullptr) {
+    // Every tagged text below pRoot (the game's canvas when null, apart from those below pSkip) reads
+    // a Japanese translation.
+    static void expectJapanese(const engine::SceneNode* pRoot,
+                               std::initializer_list<const engine::SceneNode*> pSkip = {}) {
         if (pRoot == nullptr) {
             pRoot = engine::SceneNode::find("Canvas");
         }
@@ -36,7 +41,10 @@ protected:
         }
         int checked = 0;
         for (const engine::Text* text : taggedTexts()) {
-            if (!isUnder(&text->node(), pRoot) || (pSkip != nullptr && isUnder(&text->node(), pSkip))) {
+            const bool skipped =
+                std::any_of(pSkip.begin(), pSkip.end(),
+                            [text](const engine::SceneNode* skip) { return isUnder(&text->node(), skip); });
+            if (!isUnder(&text->node(), pRoot) || skipped) {
                 continue;
             }
             EXPECT_TRUE(values.count(text->text()) == 1) << text->node().name() << ": " << text->text();
@@ -48,9 +56,12 @@ protected:
 
 TEST_F(LanguageScreenTest, EveryAuthoredTextHasATranslationInEachLanguage) {
     launch("zh_TW.UTF-8");
-    // The lines made in code: the best score and the games played, the game-over screen's score.
-    std::set<std::string> authored{menu()->originalHighScoreText, menu()->originalGamesPlayedText, "分數",
-                                   "最高分"};
+    // The lines made in code: the best score and the games played, the ending's closing texts.
+    using Assets::Scripts::AView::GUI::AllClearGUI_Script;
+    std::set<std::string> authored{menu()->originalHighScoreText, menu()->originalGamesPlayedText,
+                                   std::string(AllClearGUI_Script::kText1),
+                                   std::string(AllClearGUI_Script::kText2),
+                                   std::string(AllClearGUI_Script::kText3)};
     for (const engine::Text* text : taggedTexts()) {
         authored.insert(text->text());
     }
@@ -105,10 +116,20 @@ TEST_F(LanguageScreenTest, ChoosingALanguageReloadsTheSceneAndEveryScreenSpeaksI
     ASSERT_NE(menu(), nullptr);
     EXPECT_TRUE(menu()->node().activeSelf());
 
-    // The screens of a run.
-    playUntilGameOver();
-    expectJapanese(nullptr, languageScreen());
-    EXPECT_EQ(textOf(GUIManager::instance->gameOverGUI->findChild("TextScore")), "スコア  0");
+    // The screens of a run, each shown once: the tutorial of the first run (closed by the player),
+    // the pause, one more chance (shown only through the screen manager), the game over. The ending
+    // speaks every language in its own test.
+    startRun();
+    press(GUIManager::instance->inGameGUI->findChild("ButtonPause")->getComponent<engine::EventTrigger>());
+    seconds(kScreenEntrySeconds);
+    press(GUIManager::instance->pauseGUI->findChild("Panel/ButtonResume")->getComponent<engine::Button>());
+    GUIManager::instance->ShowOneMoreChanceGUI();
+    seconds(kScreenEntrySeconds);
+    press(GUIManager::instance->oneMoreChanceGUI->findChild("Panel/ButtonChance")
+              ->getComponent<engine::Button>());
+    loseTheLastLife();
+    expectJapanese(nullptr, {languageScreen(), GUIManager::instance->AllClearGUI.get()});
+    EXPECT_EQ(textOf(GUIManager::instance->gameOverGUI->findChild("Panel/TextScoreLabel")), "今回のスコア");
 }
 
 TEST_F(LanguageScreenTest, TheListMarksTheStoredLanguageAndReadsOnlyTheNamesItKnows) {

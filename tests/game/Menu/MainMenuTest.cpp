@@ -153,6 +153,19 @@ TEST_F(MainMenuTest, TheFirstLaunchHasSoundOnWhetherTheMenuOrTheQuickStartComesF
     }
 }
 
+TEST_F(MainMenuTest, PlayPressedBeforeTheMenusFirstFrameGetsItsLanguageAndSound) {
+    freshInstall();
+    systemLocale = "ja_JP.UTF-8";
+    open(false);
+    input->pressKey(engine::KeyCode::Return);  // the play button is selected from the start
+    runtime->step();
+    input->releaseKey(engine::KeyCode::Return);
+    runtime->step();
+    ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::game);
+    EXPECT_EQ(textOf(InGameGUI::instance->node().findChild("StageBadge/TextStage")), "ステージ");
+    EXPECT_TRUE(allSoundsMuted(false));
+}
+
 TEST_F(MainMenuTest, TheMenuAndTheQuickStartShowTheStoredRecords) {
     launch("en_US.UTF-8");
     records().PPreferencesUser->HighScore = 1234;
@@ -173,17 +186,6 @@ TEST_F(MainMenuTest, TheMenuAndTheQuickStartShowTheStoredRecords) {
     ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::game);
     EXPECT_EQ(ScoreHandler::instance->highScore, 1234);
     EXPECT_EQ(ScoreHandler::instance->numberOfGames, 8) << "the stored count, and this run";
-}
-
-TEST_F(MainMenuTest, WithoutABossSelectionTheBossButtonFightsTheHighestStageCleared) {
-    launch("en_US.UTF-8");
-    storeStages(5, 4);
-    relaunch();
-    press(menuButton("BossButton"));
-    runtime->step();
-    EXPECT_EQ(VeltraGameManager::instance->gameState, GameState::bossmode);
-    EXPECT_EQ(level(), "4-4");
-    EXPECT_FALSE(menu()->node().activeSelf());
 }
 
 TEST_F(MainMenuTest, TheRankingShowsTheBestScoresKeptAndClosesByItsButtonOrEscape) {

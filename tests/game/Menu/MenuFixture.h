@@ -127,6 +127,10 @@ protected:
     void playUntilGameOver() {
         startRun();
         seconds(1.0);
+        loseTheLastLife();
+    }
+    // The car on its last life meets a hit; the game-over screen follows.
+    void loseTheLastLife() {
         ASSERT_NE(car(), nullptr);
         car()->mLifeCount = 1;
         car()->HitBySomething();

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "Assets/Leaderboard/Leaderboard.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/InGameGUI.h"
+#include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "MenuFixture.h"
 #include "TextFitCheck.h"
+#include "engine/render/Screen.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/ui/InterfaceTextDrawer.h"
 #include "engine/services/LeaderboardService.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace {
 
@@ -62,11 +66,60 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageOnBothPhoneScreens) {
             expectTextsFit(languageScreen());
             press(languageReturn());
             seconds(kMenuEntrySeconds);
-            playUntilGameOver();
+            // The first run: the tutorial, then the pause and one more chance over the run.
+            const GUIManager& screens = *GUIManager::instance;
+            press(menuButton("StartButton"));
+            seconds(kScreenEntrySeconds);
+            expectTextsFit(screens.tutorialGUI.get());
+            closeTutorialIfShown();
+            press(screens.inGameGUI->findChild("ButtonPause")->getComponent<engine::EventTrigger>());
+            seconds(kScreenEntrySeconds);
+            expectTextsFit(screens.pauseGUI.get());
+            press(screens.pauseGUI->findChild("Panel/ButtonResume")->getComponent<engine::Button>());
+            GUIManager::instance->ShowOneMoreChanceGUI();
+            seconds(kScreenEntrySeconds);
+            expectTextsFit(screens.oneMoreChanceGUI.get());
+            press(screens.oneMoreChanceGUI->findChild("Panel/ButtonChance")->getComponent<engine::Button>());
+            loseTheLastLife();
             expectTextsFit(GUIManager::instance->inGameGUI.get());
             expectTextsFit(engine::SceneNode::find("Canvas")->findChild("GameWheelControl"));
             expectTextsFit(GUIManager::instance->gameOverGUI.get());
         }
+    }
+}
+
+// The ending: each closing text once typed whole, then the score, in every language on both screens.
+TEST_F(TextFitTest, TheEndingsTextsFitInEveryLanguageOnBothPhoneScreens) {
+    const auto onBothScreens = [this](const engine::SceneNode* pScreen) {
+        for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            engine::Screen::setResolution(width, height);
+            runtime->step();
+            expectTextsFit(pScreen);
+        }
+    };
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.locale);
+        launch(language.locale);
+        storeStages(8, 7);
+        relaunch();
+        startRun();
+        seconds(5.5);
+        InGameGUI::instance->goNextLevel();  // as the final tank's death does 9.5 s on
+        seconds(InGameGUI::kAllClearEndAfter + 0.05);
+        const engine::SceneNode* ending = GUIManager::instance->AllClearGUI.get();
+        ASSERT_TRUE(ending->activeInHierarchy());
+        double at = 0.0;
+        // Each text typed whole, the score with its longest value.
+        for (const double whole : {21.7, 41.7, 64.7, 74.7}) {
+            seconds(whole - at);
+            at = whole + 2.0 * kFrame;
+            if (whole > 70.0) {
+                ScoreHandler::instance->score = 99999999;
+            }
+            onBothScreens(ending);
+        }
+        EXPECT_TRUE(ending->findChild("GroupEnd")->activeSelf());
     }
 }
 

@@ -14,10 +14,10 @@
 #include "Assets/GameEngine/SpawnerManager.h"
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
-#include "Assets/Scenes/StandInScreens.h"
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "Assets/Scripts/UUtility/Util/UGetChildUtil.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/MainMenuGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "engine/core/Object.h"
@@ -44,10 +44,13 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
     // Long enough for every button of the menu to pop in (a whole number of physics steps).
     static constexpr double kMenuEntrySeconds = 1.5;
+    // Long enough for the buttons of a screen over the run to pop in (unscaled time).
+    static constexpr double kScreenEntrySeconds = 1.0;
 
     RunFixture() { open(); }
 
-    void open() {
+    // pIsWaiting false: no frame yet, the scene just built.
+    void open(bool pIsWaiting = true) {
         engine::RuntimeOptions options;
         options.logToConsole = false;
         options.frameTime = kFrame;
@@ -67,8 +70,10 @@ protected:
         input = engine::Input::script();
         GameScene::registerContent();
         GameScene::loadScene();
-        runtime->step(2);
-        seconds(kMenuEntrySeconds);
+        if (pIsWaiting) {
+            runtime->step(2);
+            seconds(kMenuEntrySeconds);
+        }
     }
     // Ends this runtime; open() starts a new one on the same data folder.
     void close() { runtime.reset(); }
@@ -104,10 +109,23 @@ protected:
                          &menu()->node(), pName)
                    : nullptr;
     }
+    // The menu's play button; on the first run the tutorial comes up and the player closes it once
+    // its buttons have popped in (the run's time stands still meanwhile).
     void startRun() {
         press(menuButton("StartButton"));
         ASSERT_NE(VeltraGameManager::instance.get(), nullptr);
         ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::game);
+        closeTutorialIfShown();
+    }
+    void closeTutorialIfShown() {
+        const GUIManager* screens = GUIManager::instance.get();
+        engine::SceneNode* tutorial = screens != nullptr ? screens->tutorialGUI.get() : nullptr;
+        if (tutorial == nullptr || !tutorial->activeSelf()) {
+            return;
+        }
+        seconds(kScreenEntrySeconds);
+        press(tutorial->findChild("Panel/ButtonClose")->getComponent<engine::Button>());
+        ASSERT_FALSE(tutorial->activeSelf());
     }
     // A run on an empty field: once the start of the run has let the police spawner go (5 s in),
     // every spawner is paused and what they made is removed, so that only what a test places meets

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
 #include "Assets/Scripts/AView/Boss/BaseBossScript.h"
@@ -47,12 +49,24 @@ protected:
                 records().PPreferencesUser->ClearBigLevel, records().PPreferencesUser->IsClearAllLevel};
     }
 
+    // The menu's boss button, then the boss selection's button of the highest stage cleared.
     void startBossFight() {
         engine::Button* boss = menuButton("BossButton");
         ASSERT_NE(boss, nullptr);
         ASSERT_TRUE(boss->node().activeInHierarchy()) << "no stage cleared";
         press(boss);
+        seconds(kScreenEntrySeconds);
+        const std::int32_t stage = std::clamp(records().PPreferencesUser->ClearBigLevel, 1, 8);
+        press(bossPanelButton(stage));
         ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::bossmode);
+    }
+    static engine::Button* bossPanelButton(int pStage) {
+        engine::SceneNode* node =
+            menuChild("PanelSelectBoss/GroupBack/ImageBlack/Button" + std::to_string(pStage));
+        return node != nullptr ? node->getComponent<engine::Button>() : nullptr;
+    }
+    static engine::SceneNode* menuChild(std::string_view pPath) {
+        return menu() != nullptr ? menu()->node().findChild(pPath) : nullptr;
     }
 
     static InGameGUI* display() { return InGameGUI::instance.get(); }

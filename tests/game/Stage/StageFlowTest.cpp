@@ -5,6 +5,7 @@
 
 #include "Assets/GameEngine/SpawnInPlaneRadius.h"
 #include "Assets/Scripts/AView/GUI/BlackClearScript.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
 #include "Assets/Scripts/WheelAdapterScript.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
@@ -143,13 +144,12 @@ TEST_F(StageFixture, PlayingAgainAfterAGameOverContinuesAtTheStoredStage) {
         seconds(3.5);
     }
     seconds(2.0);
-    auto overs = engine::SceneNode::findObjectsOfType<StandInGameOverScript>();
-    ASSERT_EQ(overs.size(), 1u);
-    ASSERT_TRUE(overs.front()->node().activeInHierarchy());
-    press(overs.front()->mButtonPlay.get());  // the scene reloads and the run starts on its first frame
-    runtime->step(2);
-    ASSERT_NE(VeltraGameManager::instance.get(), nullptr);
-    EXPECT_EQ(VeltraGameManager::instance->gameState, GameState::game);
+    engine::SceneNode* over = GUIManager::instance->gameOverGUI.get();
+    ASSERT_TRUE(over->activeInHierarchy());
+    press(over->findChild("Panel/ButtonPlay")->getComponent<engine::Button>());  // back to the menu
+    seconds(kMenuEntrySeconds);
+    startRun();
+    runtime->step();
     EXPECT_EQ(level(), "3-1");
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/PauseGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopHandler.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/TutorialGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Debug.h"
@@ -16,6 +18,16 @@ void setScreenActive(const engine::Ref<engine::SceneNode>& pScreen, bool pActive
     } else {
         engine::Debug::logWarning(std::string("GUIManager: no ") + pName);
     }
+}
+
+// The screen component on the screen's object; a warning line when there is none.
+template <class T>
+T* screenOf(const engine::Ref<engine::SceneNode>& pScreen, const char* pName) {
+    T* screen = pScreen ? pScreen->getComponent<T>() : nullptr;
+    if (screen == nullptr) {
+        engine::Debug::logWarning(std::string("GUIManager: no ") + pName);
+    }
+    return screen;
 }
 
 void setGameState(GameState pGameState) {
@@ -51,15 +63,21 @@ void GUIManager::HideGameOverGUI() {
 }
 
 void GUIManager::ShowTutorialGUI() {
-    setScreenActive(tutorialGUI, true, "tutorialGUI");
+    if (TutorialGUI* tutorial = screenOf<TutorialGUI>(tutorialGUI, "tutorialGUI")) {
+        tutorial->Activate();
+    }
 }
 
 void GUIManager::HideTutorialGUI() {
-    setScreenActive(tutorialGUI, false, "tutorialGUI");
+    if (TutorialGUI* tutorial = screenOf<TutorialGUI>(tutorialGUI, "tutorialGUI")) {
+        tutorial->Deactivate();
+    }
 }
 
 void GUIManager::ShowPauseGUI() {
-    setScreenActive(pauseGUI, true, "pauseGUI");
+    if (PauseGUI* pause = screenOf<PauseGUI>(pauseGUI, "pauseGUI")) {
+        pause->Activate();
+    }
 }
 
 void GUIManager::ShowOneMoreChanceGUI() {

@@ -34,7 +34,7 @@ public:
     void ShowInGameGUI();
     void ShowGameOverGUI();
     void HideGameOverGUI();
-    // The tutorial and pause screens come on and go off with their objects.
+    // The tutorial screen's Activate / Deactivate, the pause screen's Activate.
     void ShowTutorialGUI();
     void HideTutorialGUI();
     void ShowPauseGUI();

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Assets/GameEngine/AlphaTweenUtil.h"
+#include "Assets/GameEngine/FollowIcons.h"
 #include "Assets/GameEngine/Plane.h"
-#include "Assets/GameEngine/SoundsManager.h"
 #include "Assets/GameEngine/SpawnerManager.h"
 #include "Assets/Scripts/AView/Boss/BaseBossScript.h"
 #include "Assets/Scripts/AView/Data/LevelStageUtil.h"
@@ -18,7 +18,11 @@
 #include "Assets/Scripts/UUtility/Behaviour/SingletonBehaviourScript.h"
 #include "Assets/Scripts/UUtility/Util/UGetChildUtil.h"
 #include "Assets/Scripts/VeltraBaseProject/DebugMode.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/PauseGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/PlayerLifeScript.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ScreenUtil.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/TutorialGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "Assets/Scripts/WheelAdapterScript.h"
@@ -85,6 +89,20 @@ BlackClearScript* blackClear(const engine::SceneNode& pDisplay) {
     return black;
 }
 
+// The screen component on one of the screen manager's screens, or null.
+template <class T>
+T* screen(engine::Ref<engine::SceneNode> GUIManager::*pScreen) {
+    const GUIManager* screens = GUIManager::instance.get();
+    engine::SceneNode* node = screens != nullptr ? (screens->*pScreen).get() : nullptr;
+    return node != nullptr ? node->getComponent<T>() : nullptr;
+}
+
+bool isScreenShown(engine::Ref<engine::SceneNode> GUIManager::*pScreen) {
+    const GUIManager* screens = GUIManager::instance.get();
+    const engine::SceneNode* node = screens != nullptr ? (screens->*pScreen).get() : nullptr;
+    return node != nullptr && node->activeSelf();
+}
+
 // The blink of a text: the pair of fades 8 times, then the text is disabled.
 engine::Sequence blinkText(const engine::Ref<engine::Text>& pText, float pFirst, float pFirstSeconds,
                            float pSecond, float pSecondSeconds) {
@@ -117,6 +135,39 @@ void InGameGUI::onCreate() {
     mTextTime = UGetChildUtil::getChildComponent<engine::Text>(&node(), "TextTime");
 }
 
+void InGameGUI::onEnable() {
+    startClean();
+}
+
+void InGameGUI::startClean() {
+    mLevelData.resetAll();
+    mIsCountDownMode = false;
+    mBlinkWarning.kill();
+    mBlinkClear.kill();
+    setTextEnabled(mTextTime, false);
+    setTextEnabled(P_TextWarning, false);
+    setTextEnabled(mTextClear, false);
+    setTextEnabled(P_TextPercent, true);
+    setText(P_TextPercent, "0%");
+    reflashLevelString();
+    if (engine::SceneNode* boss = mGameBoss.get()) {
+        if (const BaseBossScript* script = boss->getComponent<BaseBossScript>()) {
+            for (int i = 0; i < script->mCListMissile.size(); ++i) {
+                if (engine::SceneNode* missile = script->mCListMissile[static_cast<std::size_t>(i)].get()) {
+                    engine::Object::destroy(missile);
+                }
+            }
+        }
+        engine::Object::destroy(boss);
+        if (FollowIcons* icons = FollowIcons::instance.get()) {
+            icons->removeBossBody();
+        }
+    }
+    mGameBoss = nullptr;
+    mShownScore = -1;
+    mShownSpecialPoints = -1;
+}
+
 void InGameGUI::onStart() {
     setText(P_TextPercent, "0%");
     const Plane* car = Plane::instance.get();
@@ -130,6 +181,11 @@ void InGameGUI::onUpdate() {
     refreshNumbers();
     advanceStage();
     runCountDown();
+    // Escape pauses, unless a screen over the run takes it.
+    if (ScreenUtil::isBackPressed() && !isScreenShown(&GUIManager::pauseGUI) &&
+        !isScreenShown(&GUIManager::tutorialGUI) && !isScreenShown(&GUIManager::oneMoreChanceGUI)) {
+        OnPauseButtonClick();
+    }
     if constexpr (DebugMode::IsKeyInCommand) {
         checkKeyInCommandKey();
     }
@@ -305,7 +361,14 @@ void InGameGUI::goNextLevel() {
             car->freezRotation();
             car->setUpRun();
         }
-        // The ending screen comes on here once the game has one.
+        // The run is over: its score goes to the leaderboard as at a game over.
+        ScreenUtil::reportScore();
+        if (const GUIManager* screens = GUIManager::instance.get();
+            screens != nullptr && screens->AllClearGUI) {
+            screens->AllClearGUI->setActive(true);
+        } else {
+            engine::Debug::logWarning("InGameGUI: no ending screen");
+        }
         if (InGameGUI* display = self.get()) {
             display->node().setActive(false);
         }
@@ -318,6 +381,8 @@ void InGameGUI::fadeToBlack() {
     }
     const engine::Ref<InGameGUI> self(this);
     runLater(kBossFightEndAfter, [self] {
+        // The fight is over: its score goes to the leaderboard as at a game over.
+        ScreenUtil::reportScore();
         if (InGameGUI* display = self.get()) {
             display->node().setActive(false);
         }
@@ -330,19 +395,21 @@ void InGameGUI::hideTextScore() {
 }
 
 void InGameGUI::OnPauseButtonClick() {
-    if (SoundsManager* sounds = SoundsManager::instance.get()) {
-        sounds->PlayMenuButtonSound();
+    ScreenUtil::playMenuButtonSound();
+    if (PauseGUI* pause = screen<PauseGUI>(&GUIManager::pauseGUI)) {
+        pause->Activate();
+    } else {
+        engine::Debug::logWarning("InGameGUI: no pause screen");
     }
-    // The pause screen comes with the game's screens.
-    engine::Debug::logWarning("InGameGUI: no pause screen");
 }
 
 void InGameGUI::OnTutorialButtonClick() {
-    if (SoundsManager* sounds = SoundsManager::instance.get()) {
-        sounds->PlayMenuButtonSound();
+    ScreenUtil::playMenuButtonSound();
+    if (TutorialGUI* tutorial = screen<TutorialGUI>(&GUIManager::tutorialGUI)) {
+        tutorial->Activate();
+    } else {
+        engine::Debug::logWarning("InGameGUI: no tutorial screen");
     }
-    // The tutorial screen comes with the game's screens.
-    engine::Debug::logWarning("InGameGUI: no tutorial screen");
 }
 
 void InGameGUI::checkKeyInCommandKey() {

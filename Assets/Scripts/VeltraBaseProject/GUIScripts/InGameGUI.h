@@ -17,7 +17,8 @@ class Text;
 // The in-game display and the stage driver of a run: each frame it advances the stage data, moves
 // to the next sub-stage at 100 %, calls in the stage's boss at sub-stage 4, runs the survival
 // countdown, and after a boss's death moves the run to the next stage, the all-clear sequence or
-// the end of a boss fight.
+// the end of a boss fight. Each run starts it clean (stage 1, no countdown, no boss). Escape
+// pauses the run.
 class InGameGUI : public engine::Behaviour {
     ENGINE_CLONEABLE(InGameGUI)
 public:
@@ -73,10 +74,14 @@ public:
 
 protected:
     void onCreate() override;
+    // A run starts: nothing of an earlier one stays (the menu sets the stage afterwards).
+    void onEnable() override;
     void onStart() override;
     void onUpdate() override;
 
 private:
+    // Stage 1, no countdown, goal or clear text, the progress text on, no boss or boss missiles.
+    void startClean();
     void refreshNumbers();
     void advanceStage();
     void runCountDown();

@@ -4,6 +4,7 @@
 #include "Assets/GameEngine/SoundsManager.h"
 #include "Assets/Leaderboard/Leaderboard.h"
 #include "Assets/Scripts/AView/Data/LevelStageUtil.h"
+#include "Assets/Scripts/AView/Panel/PanelSelectBossScript.h"
 #include "Assets/Scripts/AView/Pref/PreferencesGameOptions.h"
 #include "Assets/Scripts/AView/Pref/PreferencesUser.h"
 #include "Assets/Scripts/AView/Pref/SingletonData.h"
@@ -36,6 +37,7 @@
 using Assets::Scripts::AView::S_LanguageScript;
 using Assets::Scripts::AView::Data::LevelStageUtil;
 using Assets::Scripts::AView::Data::SingletonData;
+using Assets::Scripts::AView::Panel::PanelSelectBossScript;
 using Assets::Scripts::AView::Pref::EnumLanguage;
 using Assets::Scripts::UUtility::IO::UPrefsUtil;
 using Assets::Scripts::UUtility::Util::UGetChildUtil;
@@ -90,7 +92,8 @@ void MainMenuGUI::onCreate() {
         checkSystemLanguageAndSaveToPref();
         UPrefsUtil::setBool(kIsCheckSystemLanguage, true);
     }
-    mPanelSelectBoss = child("PanelSelectBoss");
+    mPanelSelectBossScript =
+        UGetChildUtil::getChildComponent<PanelSelectBossScript>(&node(), "PanelSelectBoss");
 }
 
 void MainMenuGUI::onEnable() {
@@ -98,6 +101,10 @@ void MainMenuGUI::onEnable() {
 }
 
 void MainMenuGUI::onStart() {
+    if (mIsStarted) {
+        return;
+    }
+    mIsStarted = true;
     showSoundOnAndSetAudioSource();
     const std::int32_t stage = getContinueBigLevel();
     if (stage < 2) {
@@ -126,6 +133,10 @@ void MainMenuGUI::onUpdate() {
     }
     // A panel over the menu takes Escape itself.
     if (const engine::SceneNode* rank = child("PanelRank"); rank != nullptr && rank->activeSelf()) {
+        return;
+    }
+    if (const PanelSelectBossScript* bosses = mPanelSelectBossScript.get();
+        bosses != nullptr && bosses->mGroupBack && bosses->mGroupBack->activeSelf()) {
         return;
     }
     auto* quit = UGetChildUtil::getChildComponent<Assets::Scripts::UUtility::Panel::PanelYesNoScript>(
@@ -173,13 +184,11 @@ void MainMenuGUI::OnReStartButtonClick() {
 }
 
 void MainMenuGUI::OnBossButtonClick() {
-    if (engine::SceneNode* panel = mPanelSelectBoss.get()) {
-        panel->setActive(true);
-        return;
+    if (PanelSelectBossScript* panel = mPanelSelectBossScript.get()) {
+        panel->show();
+    } else {
+        engine::Debug::logWarning("MainMenuGUI: no boss selection panel");
     }
-    playMenuButtonSound();
-    const auto& data = mSingletonData ? mSingletonData : SingletonData::getLoadedInstance();
-    jumpFightBoss(LevelStageUtil::clampStage(data->PPreferencesUser->ClearBigLevel));
 }
 
 void MainMenuGUI::OnShopButtonClick() {
@@ -236,6 +245,8 @@ void MainMenuGUI::subPlayGame(std::int32_t pBigLevel) {
 }
 
 void MainMenuGUI::startGameAt(std::int32_t pBigLevel) {
+    // Enter pressed in the very first frame reaches the play button before the menu's first frame.
+    onStart();
     if (InGameGUI* display = startRun(GameState::game)) {
         display->mLevelData.setBigLevel(LevelStageUtil::clampStage(pBigLevel));
         display->reflashLevelString();
@@ -244,6 +255,7 @@ void MainMenuGUI::startGameAt(std::int32_t pBigLevel) {
 }
 
 void MainMenuGUI::jumpFightBoss(std::int32_t pBigLevel) {
+    onStart();
     if (InGameGUI* display = startRun(GameState::bossmode)) {
         display->mLevelData.setLevelDetail(LevelStageUtil::clampStage(pBigLevel), kBossFightSubLevel,
                                            kBossFightAccSeconds);

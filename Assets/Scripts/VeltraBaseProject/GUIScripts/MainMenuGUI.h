@@ -19,6 +19,9 @@ class Text;
 namespace Assets::Scripts::AView::Data {
 class SingletonData;
 }
+namespace Assets::Scripts::AView::Panel {
+class PanelSelectBossScript;
+}
 
 // The screen the game starts on. On creation it runs the first-run set-up of the preferences and
 // loads both records, and on the very first launch turns the device's language into the game's;
@@ -29,7 +32,7 @@ class SingletonData;
 //
 // Named children: "StartButton" (with a text "Text", and "TextContinue" shown while continuing),
 // "ReStartButton", "BossButton", "ShopButton", "RankButton", "SoundButton" (with an image toggle),
-// "TitleLogo" (an image) and, once the boss selection exists, "PanelSelectBoss".
+// "TitleLogo" (an image) and "PanelSelectBoss" (the boss selection).
 class MainMenuGUI : public engine::Behaviour {
     ENGINE_CLONEABLE(MainMenuGUI)
 public:
@@ -53,8 +56,8 @@ public:
     std::string originalGamesPlayedText;
     // The preference holder, taken on creation.
     std::shared_ptr<Assets::Scripts::AView::Data::SingletonData> mSingletonData;
-    // The boss selection panel, the child "PanelSelectBoss"; none until that panel is built.
-    engine::Ref<engine::SceneNode> mPanelSelectBoss;
+    // The boss selection panel, the child "PanelSelectBoss", found on creation.
+    engine::Ref<Assets::Scripts::AView::Panel::PanelSelectBossScript> mPanelSelectBossScript;
     // Set up in the scene.
     bool mIsShowRankButton = true;
 
@@ -62,7 +65,7 @@ public:
     void OnPlayButtonClick();
     // A run at stage 1.
     void OnReStartButtonClick();
-    // The boss selection; without it in the scene, the boss fight of the highest stage cleared.
+    // The boss selection panel (no button sound).
     void OnBossButtonClick();
     // The menu off, then the shop.
     void OnShopButtonClick();
@@ -108,10 +111,14 @@ public:
 protected:
     void onCreate() override;
     void onEnable() override;
+    // The first frame's steps, once; a run started before the first frame runs them first, so that
+    // it has the sound option and the language of the menu.
     void onStart() override;
     void onUpdate() override;
 
 private:
+    bool mIsStarted = false;
+
     engine::SceneNode* child(std::string_view pName) const;
     void setChildActive(std::string_view pName, bool pActive) const;
     void selectStartButton() const;

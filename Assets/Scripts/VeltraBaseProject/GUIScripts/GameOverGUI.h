@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Cloneable.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+// The game-over screen: the run's score, the best score and the special points, kept up to date
+// every frame while it shows; its buttons play again (a scene reload, back to the main menu), open
+// the shop, the ranking and sharing. Escape plays again, unless the ranking is open over it.
+//
+// Named children: "Panel/ButtonPlay" (selected when the screen comes on), "ButtonShop" (shown
+// only while the scene has a shop screen) and "PanelRank".
+class GameOverGUI : public engine::Behaviour {
+    ENGINE_CLONEABLE(GameOverGUI)
+public:
+    GameOverGUI() = default;
+    // The copy keeps the scene's controls; the scene's listeners stay with the original.
+    GameOverGUI(const GameOverGUI& other)
+        : engine::Behaviour(other),
+          scoreText(other.scoreText),
+          highScoreText(other.highScoreText),
+          diamondText(other.diamondText),
+          coinText(other.coinText),
+          GetCoinButton(other.GetCoinButton) {}
+    void remapReferences(const engine::CloneMap& map) override;
+
+    // Set up in the scene.
+    engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::Text> highScoreText;
+    engine::Ref<engine::Text> diamondText;
+    // Set up in the scene; nothing writes it.
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::Button> GetCoinButton;
+    // Set up in the scene; nothing raises them.
+    engine::Event<> onGetCoinVideoEntirelyWatched;
+    engine::Event<> onGetCoinVideoSkipped;
+
+    // Reloads the scene (no button sound).
+    void OnPlayButtonClick();
+    // The screen off, then the shop (state shop).
+    void OnBallShopClick();
+    void OnLeaderboardButtonClick();
+    void OnShareButtonClick();
+    // The get-coins button stops responding.
+    void OnGetCoinButtonClick();
+    void Deactivate();
+
+protected:
+    void onEnable() override;
+    void onUpdate() override;
+
+private:
+    // The three numbers from the score keeper, written when they change.
+    void refreshTexts();
+
+    std::int64_t mShownScore = -1;
+    std::int64_t mShownHighScore = -1;
+    std::int64_t mShownSpecialPoints = -1;
+};
