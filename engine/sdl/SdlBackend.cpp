@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -30,6 +32,17 @@ bool noDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
+}
+
+// SDL's software renderer makes and frees a surface the size of each blended triangle it draws:
+// glibc would map that memory afresh for every large one and give it back at once, so that a frame
+// went on page faults and clearing new pages. Blocks up to 32 MiB come from the heap instead, and
+// freed memory stays there for the next triangle.
+void keepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+#endif
 }
 
 }  // namespace
@@ -117,6 +130,7 @@ void SdlBackend::attach(Runtime& runtime) {
         }
     }
     if (mOffscreen) {
+        keepFreedMemoryForReuse();
         mSurface = SDL_CreateRGBSurfaceWithFormat(0, mOptions.windowWidth, mOptions.windowHeight, 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
         mRenderer = mSurface != nullptr ? SDL_CreateSoftwareRenderer(mSurface) : nullptr;
