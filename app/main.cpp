@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Assets/Art/GameArt.h"
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/RunStarter.h"
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
                 engine::CommandLine::shown(folder->native()).c_str());
             return 1;
         }
+    }
+    if (!line.isDemo()) {
+        // Drawn and synthesised while the window opens.
+        GameArt::prepareInBackground();
     }
     const int frames = line.frames().value_or(1);
     const bool counted = line.frames().has_value() || line.screenshot().has_value();

@@ -1,5 +1,10 @@
 #include "Assets/Art/GameArt.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "Assets/Art/BossPictures.h"
 #include "Assets/Art/BossSounds.h"
 #include "Assets/Art/CarPictures.h"
@@ -13,37 +18,90 @@
 #include "Assets/Art/ItemPictures.h"
 #include "Assets/Art/MenuPictures.h"
 #include "Assets/Art/PromptPictures.h"
+#include "Assets/Art/ScreenPictures.h"
 #include "Assets/Art/ShopPictures.h"
 #include "Assets/Art/ShopSounds.h"
-#include "Assets/Art/ScreenPictures.h"
 #include "Assets/Art/SkyPictures.h"
 #include "Assets/Art/StageHudPictures.h"
 #include "Assets/Art/SurvivalBossPictures.h"
 #include "Assets/Art/SurvivalBossSounds.h"
 #include "Assets/Art/TankPictures.h"
 #include "Assets/Art/TitlePictures.h"
+#include "engine/picture/Pictures.h"
+#include "engine/sdl/audio/AudioClips.h"
+
+namespace {
+
+// What registerAll registered for the worker threads, in the order to make them.
+struct Registered {
+    std::vector<std::string> pictures;
+    std::vector<std::string> sounds;
+};
+
+// The names in after that are not in before (both sorted).
+std::vector<std::string> added(const std::vector<std::string>& before,
+                               const std::vector<std::string>& after) {
+    std::vector<std::string> out;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(out));
+    return out;
+}
+
+// Runs one module's registration and appends the names it added.
+void take(void (*registerModule)(), Registered& registered) {
+    const std::vector<std::string> pictures = engine::Pictures::generatorNames();
+    const std::vector<std::string> sounds = engine::AudioClips::generatorNames();
+    registerModule();
+    for (std::string& name : added(pictures, engine::Pictures::generatorNames())) {
+        registered.pictures.push_back(std::move(name));
+    }
+    for (std::string& name : added(sounds, engine::AudioClips::generatorNames())) {
+        registered.sounds.push_back(std::move(name));
+    }
+}
+
+Registered registerOnce() {
+    Registered registered;
+    // What the first screen shows and plays first.
+    take(&GameMusic::registerAll, registered);
+    take(&GroundPictures::registerAll, registered);
+    take(&MenuPictures::registerAll, registered);
+    take(&CarPictures::registerAll, registered);
+    take(&EffectPictures::registerAll, registered);
+    take(&HudPictures::registerAll, registered);
+    take(&ControlPictures::registerAll, registered);
+    take(&GameSounds::registerAll, registered);
+    take(&ItemPictures::registerAll, registered);
+    take(&SkyPictures::registerAll, registered);
+    take(&StageHudPictures::registerAll, registered);
+    take(&PromptPictures::registerAll, registered);
+    take(&ShopPictures::registerAll, registered);
+    take(&ScreenPictures::registerAll, registered);
+    take(&BossPictures::registerAll, registered);
+    take(&TankPictures::registerAll, registered);
+    take(&SurvivalBossPictures::registerAll, registered);
+    take(&BossSounds::registerAll, registered);
+    take(&SurvivalBossSounds::registerAll, registered);
+    take(&ShopSounds::registerAll, registered);
+    take(&EndingSounds::registerAll, registered);
+    // Drawn with the fonts: on the main thread only (so is any module that uses the fonts or
+    // another service of the runtime).
+    TitlePictures::registerAll();
+    return registered;
+}
+
+const Registered& registered() {
+    static const Registered sRegistered = registerOnce();
+    return sRegistered;
+}
+
+}  // namespace
 
 void GameArt::registerAll() {
-    CarPictures::registerAll();
-    ItemPictures::registerAll();
-    EffectPictures::registerAll();
-    BossPictures::registerAll();
-    TankPictures::registerAll();
-    SurvivalBossPictures::registerAll();
-    SkyPictures::registerAll();
-    GroundPictures::registerAll();
-    ControlPictures::registerAll();
-    HudPictures::registerAll();
-    StageHudPictures::registerAll();
-    PromptPictures::registerAll();
-    MenuPictures::registerAll();
-    ShopPictures::registerAll();
-    ScreenPictures::registerAll();
-    TitlePictures::registerAll();
-    GameSounds::registerAll();
-    BossSounds::registerAll();
-    SurvivalBossSounds::registerAll();
-    ShopSounds::registerAll();
-    EndingSounds::registerAll();
-    GameMusic::registerAll();
+    registered();
+}
+
+void GameArt::prepareInBackground() {
+    const Registered& art = registered();
+    engine::AudioClips::prepare(art.sounds);
+    engine::Pictures::prepare(art.pictures);
 }

@@ -4,11 +4,10 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <map>
-#include <mutex>
 #include <optional>
 
 #include "engine/core/Debug.h"
+#include "engine/core/MadeOnce.h"
 #include "engine/core/Resources.h"
 #include "engine/picture/PictureCache.h"
 #include "engine/picture/SdlPictureSurface.h"
@@ -19,13 +18,8 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-struct Registry {
-    std::mutex lock;
-    std::map<std::string, Pictures::Generator, std::less<>> generators;
-};
-
-Registry& registry() {
-    static Registry r;
+MadeOnce<Picture>& registry() {
+    static MadeOnce<Picture> r;
     return r;
 }
 
@@ -68,60 +62,55 @@ std::optional<std::filesystem::path> existing(std::string_view name, std::string
 }  // namespace
 
 void Pictures::registerGenerator(std::string name, Generator generator) {
-    Registry& r = registry();
-    std::lock_guard guard(r.lock);
-    if (generator) {
-        r.generators[std::move(name)] = std::move(generator);
-    } else {
-        r.generators.erase(name);
-    }
+    registry().set(std::move(name), std::move(generator));
 }
 
 bool Pictures::hasGenerator(std::string_view name) {
-    Registry& r = registry();
-    std::lock_guard guard(r.lock);
-    return r.generators.find(name) != r.generators.end();
+    return registry().has(name);
 }
 
-Picture Pictures::make(std::string_view name, int width, int height) {
+std::vector<std::string> Pictures::generatorNames() {
+    return registry().names();
+}
+
+void Pictures::prepare(const std::vector<std::string>& names) {
+    registry().prepare(names);
+}
+
+std::shared_ptr<const Picture> Pictures::makeShared(std::string_view name, int width, int height) {
     if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
         width = height = 0;
     }
     if (!name.empty()) {
         if (auto png = existing(name, ".png")) {
             if (auto picture = loadFile(*png, false, 0, 0)) {
-                return *picture;
+                return std::make_shared<const Picture>(std::move(*picture));
             }
         } else if (auto svg = existing(name, ".svg")) {
             if (auto picture = loadFile(*svg, true, width, height)) {
-                return *picture;
+                return std::make_shared<const Picture>(std::move(*picture));
             }
         }
     }
-    Generator generator;
-    {
-        Registry& r = registry();
-        std::lock_guard guard(r.lock);
-        auto it = r.generators.find(name);
-        if (it != r.generators.end()) {
-            generator = it->second;
-        }
-    }
-    if (generator) {
-        try {
-            Picture picture = generator();
-            if (!picture.empty()) {
-                return picture;
-            }
+    if (registry().has(name)) {
+        std::string error;
+        auto picture = registry().get(name, error);
+        if (picture == nullptr) {
+            Debug::logError("Picture generator '" + std::string(name) + "' failed: " + error);
+        } else if (picture->empty()) {
             Debug::logError("Picture generator '" + std::string(name) + "' drew an empty picture");
-        } catch (const std::exception& e) {
-            Debug::logError("Picture generator '" + std::string(name) + "' failed: " + e.what());
+        } else {
+            return picture;
         }
-        return Picture::missing();
+        return std::make_shared<const Picture>(Picture::missing());
     }
     Debug::logError("Picture '" + std::string(name) + "' not found: no file " + std::string(name) +
                     ".png or .svg under the resources folder and no generator");
-    return Picture::missing();
+    return std::make_shared<const Picture>(Picture::missing());
+}
+
+Picture Pictures::make(std::string_view name, int width, int height) {
+    return *makeShared(name, width, height);
 }
 
 std::shared_ptr<const Picture> Pictures::load(std::string_view name, int width, int height) {
@@ -132,7 +121,7 @@ std::shared_ptr<const Picture> Pictures::load(std::string_view name, int width, 
             return found;
         }
     }
-    auto picture = std::make_shared<const Picture>(make(name, width, height));
+    auto picture = makeShared(name, width, height);
     if (cache != nullptr) {
         cache->put(key, picture);
     }

@@ -5,11 +5,11 @@
 
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
+#include "engine/core/MadeOnce.h"
 #include "engine/core/Resources.h"
 #include "engine/sdl/audio/AudioClipCache.h"
 #include "engine/sdl/audio/Synth.h"
@@ -20,13 +20,8 @@ namespace {
 
 constexpr int kRate = Synth::kSampleRate;
 
-struct Registry {
-    std::mutex lock;
-    std::map<std::string, AudioClips::Generator, std::less<>> generators;
-};
-
-Registry& registry() {
-    static Registry r;
+MadeOnce<std::vector<float>>& registry() {
+    static MadeOnce<std::vector<float>> r;
     return r;
 }
 
@@ -49,7 +44,8 @@ std::shared_ptr<AudioClip> loadWav(const std::filesystem::path& file, const std:
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2, kRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 2,
+                          kRate) < 0) {
         SDL_FreeWAV(buffer);
         Debug::logError("Sound file '" + file.string() + "' has a format that cannot be converted");
         return nullptr;
@@ -96,13 +92,15 @@ std::shared_ptr<AudioClip> loadWithMixer(const std::filesystem::path& file, cons
 }  // namespace
 
 void AudioClips::registerGenerator(std::string name, Generator generator) {
-    Registry& r = registry();
-    std::lock_guard guard(r.lock);
-    if (generator) {
-        r.generators[std::move(name)] = std::move(generator);
-    } else {
-        r.generators.erase(name);
-    }
+    registry().set(std::move(name), std::move(generator));
+}
+
+std::vector<std::string> AudioClips::generatorNames() {
+    return registry().names();
+}
+
+void AudioClips::prepare(const std::vector<std::string>& names) {
+    registry().prepare(names);
 }
 
 std::shared_ptr<AudioClip> AudioClips::make(std::string_view name) {
@@ -118,22 +116,19 @@ std::shared_ptr<AudioClip> AudioClips::make(std::string_view name) {
             }
         }
     }
-    Generator generator;
-    {
-        Registry& r = registry();
-        std::lock_guard guard(r.lock);
-        auto it = r.generators.find(name);
-        if (it != r.generators.end()) {
-            generator = it->second;
-        }
-    }
-    if (!generator) {
+    if (!registry().has(name)) {
         Debug::logError("Sound '" + text + "' not found: no file " + text +
                         ".wav or .ogg under the resources folder and no generator");
         return nullptr;
     }
+    std::string error;
+    const auto samples = registry().get(name, error);
+    if (samples == nullptr) {
+        Debug::logError("Sound generator '" + text + "' failed: " + error);
+        return nullptr;
+    }
     try {
-        return AudioClip::create(text, generator(), 1, kRate);
+        return AudioClip::create(text, *samples, 1, kRate);
     } catch (const std::exception& e) {
         Debug::logError("Sound generator '" + text + "' failed: " + e.what());
         return nullptr;
