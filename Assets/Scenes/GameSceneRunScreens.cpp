@@ -89,9 +89,9 @@ void buildGameOverScreen(Built& built) {
     built.gameOver = screen;
     auto* over = screen->addComponent<GameOverGUI>();
 
-    titleRibbon(screen, ArtNames::kHudBannerWarning, 322.0f, "遊戲結束", 46, Color(1.0f, 0.95f, 0.62f), 0.0f);
+    titleRibbon(screen, ArtNames::kHudBannerWarning, 330.0f, "遊戲結束", 46, Color(1.0f, 0.95f, 0.62f), 0.0f);
 
-    SceneNode* panel = framedPanel(screen, {0.0f, 60.0f}, {440.0f, 360.0f});
+    SceneNode* panel = framedPanel(screen, {0.0f, 96.0f}, {440.0f, 350.0f});
     words(rect("TextScoreLabel", panel, kMenuTop, {0.0f, -52.0f}, {360.0f, 40.0f}), "本局分數", 24,
           kMenuPale);
     over->scoreText = words(rect("TextScore", panel, kMenuTop, {0.0f, -112.0f}, {380.0f, 96.0f}), "0", 64,

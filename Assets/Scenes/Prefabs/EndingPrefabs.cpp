@@ -32,14 +32,16 @@ void buildShell(SceneNode& root, const Shell& shell) {
     PrefabKit::sound(root, ArtNames::kSoundFirework, false);
 }
 
-// Four launchers side by side, each firing its colour at its own pace around the camera.
+// Eight launchers, each firing its colour at its own pace at a random spot around the camera
+// (most of which lies off the screen, so there are many).
 void buildGroup(SceneNode& root) {
-    constexpr float kPeriods[] = {2.0f, 2.4f, 2.8f, 3.2f};
-    constexpr float kFirstDelays[] = {0.0f, 0.5f, 1.1f, 1.7f};
-    for (std::size_t i = 0; i < std::size(EndingPrefabs::kShells); ++i) {
+    constexpr float kPeriods[] = {1.7f, 2.1f, 2.5f, 2.9f, 1.9f, 2.3f, 2.7f, 3.1f};
+    constexpr float kFirstDelays[] = {0.0f, 0.3f, 0.7f, 1.1f, 0.2f, 0.5f, 0.9f, 1.4f};
+    for (std::size_t i = 0; i < std::size(kPeriods); ++i) {
         auto* launcher =
             SceneNode::create("Launcher" + std::to_string(i + 1), &root)->addComponent<LoopExecuteScript>();
-        launcher->chosenEffect = engine::Resources::loadPrefab(EndingPrefabs::kShells[i]);
+        launcher->chosenEffect =
+            engine::Resources::loadPrefab(EndingPrefabs::kShells[i % std::size(EndingPrefabs::kShells)]);
         launcher->loopTimeLimit = kPeriods[i];
         launcher->P_firstDelaySeconds = kFirstDelays[i];
         launcher->mIsRandomColor = false;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The object templates of the ending: the fireworks group that the ending screen sets off (at
-// AllClearGUI_Script::kFireworkPath), and the shells its launchers fire around the camera, one
-// colour each.
+// AllClearGUI_Script::kFireworkPath), and the shells its launchers fire around the camera, in four
+// colours.
 class EndingPrefabs {
 public:
     EndingPrefabs() = delete;

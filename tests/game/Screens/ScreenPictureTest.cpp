@@ -6,6 +6,7 @@
 
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
 #include "ScreensFixture.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/sdl/Screenshot.h"
 
 namespace {
@@ -16,6 +17,17 @@ struct Language {
 };
 const Language kScreenLanguages[] = {
     {"en_US.UTF-8", "en"}, {"zh_TW.UTF-8", "tw"}, {"zh_CN.UTF-8", "cn"}, {"ja_JP.UTF-8", "jp"}};
+
+// A firework shell a moment after its bang, its stars spread out.
+bool isAShellBursting() {
+    for (const engine::SceneNode* shell : engine::SceneNode::findNodesWithTag("Dressing")) {
+        const auto* stars = shell->getComponent<engine::ParticleSystem>();
+        if (stars != nullptr && stars->time() > 0.3f && stars->time() < 0.45f) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Every screen of a run, the boss selection and the ending in each language, written where
 // RLR_SCREEN_SCREENSHOTS names (docs/pause-en.png, docs/ending-jp.png, ...):
@@ -62,10 +74,13 @@ TEST_F(ScreensFixture, EveryScreenIsDrawnInEachLanguage) {
         seconds(kScreenEntrySeconds);
         shot("game-over", language);
 
-        reachTheEnding();
-        drive(14.0);  // fireworks and the first text half typed
+        reachTheEnding(8);
+        drive(12.0);  // the first text half typed
+        while (!isAShellBursting()) {
+            runtime->step();
+        }
         shot("ending", language);
-        drive(Assets::Scripts::AView::GUI::AllClearGUI_Script::kSequenceSeconds - 14.0 + 1.0);
+        drive(Assets::Scripts::AView::GUI::AllClearGUI_Script::kSequenceSeconds - 12.0 + 1.0);
         shot("ending-score", language);
     }
 }

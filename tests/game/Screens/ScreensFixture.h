@@ -107,11 +107,12 @@ protected:
     }
     // A run at stage 8 whose final boss has just died, 9.5 s on (as its death sequence calls it),
     // then the all-clear sequence until the ending comes on. The police come 5 s into a run: the
-    // boss's death sends them away.
-    void reachTheEnding() {
+    // boss's death sends them away. pCoins coins taken before (up to 9).
+    void reachTheEnding(int pCoins = 0) {
         relaunchWith(8, 7);
         startRun();
-        drive(5.5);
+        drive(5.5 - 0.6 * pCoins);
+        takeCoins(pCoins);
         ASSERT_EQ(level(), "8-1");
         display()->goNextLevel();
         drive(InGameGUI::kAllClearEndAfter + 0.05);
