@@ -72,8 +72,9 @@ void buildPauseScreen(Built& built) {
     plain(rect("ImageIcon", panel, kMenuTop, {0.0f, -64.0f}, {72.0f, 72.0f}), ArtNames::kScreenIconPause, 64,
           64);
     words(rect("TextTitle", panel, kMenuTop, {0.0f, -134.0f}, {360.0f, 66.0f}), "暫停", 42, kMenuGold);
-    Button* resume = pillButton(panel, "ButtonResume", ArtNames::kMenuButtonPlay, {256.0f, 104.0f},
-                                {300.0f, 104.0f}, 40.0f, {0.0f, 190.0f}, ArtNames::kMenuIconPlay, "繼續", 36);
+    Button* resume =
+        pillButton(panel, "ButtonResume", ArtNames::kMenuButtonPlay, {256.0f, 104.0f}, {300.0f, 104.0f},
+                   40.0f, {0.0f, 190.0f}, ArtNames::kMenuIconPlay, "繼續遊戲", 36);
     bind(resume, Ref<PauseGUI>(pause), &PauseGUI::OnCloseButtonClick);
     popIn(&resume->node(), 0.12f);
     Button* home =
@@ -126,8 +127,9 @@ void buildOneMoreChanceScreen(Built& built) {
           kMenuGold);
     words(rect("TextHint", panel, kMenuTop, {0.0f, -222.0f}, {380.0f, 40.0f}), "繼續這一局，或結束遊戲", 22,
           kMenuPale);
-    Button* goOn = pillButton(panel, "ButtonChance", ArtNames::kMenuButtonPlay, {256.0f, 104.0f},
-                              {300.0f, 104.0f}, 40.0f, {0.0f, 190.0f}, ArtNames::kMenuIconPlay, "繼續", 36);
+    Button* goOn =
+        pillButton(panel, "ButtonChance", ArtNames::kMenuButtonPlay, {256.0f, 104.0f}, {300.0f, 104.0f},
+                   40.0f, {0.0f, 190.0f}, ArtNames::kMenuIconPlay, "繼續遊戲", 36);
     bind(goOn, Ref<OneMoreChanceGUI>(chance), &OneMoreChanceGUI::OnOneMoreChanceButtonClick);
     popIn(&goOn->node(), 0.12f);
     SceneNode* endNode = rect("ButtonGameOver", panel, kMenuBottom, {0.0f, 74.0f}, {260.0f, 76.0f});
