@@ -31,17 +31,26 @@ std::size_t TypeTextUtil::characterLength(std::string_view pText, std::size_t pA
     return length;
 }
 
-std::size_t TypeTextUtil::countCharacters(std::string_view pText) {
-    std::size_t count = 0;
+std::size_t TypeTextUtil::walk(std::string_view pText, std::size_t pCount, std::size_t& pTyped) {
+    pTyped = 0;
     std::size_t at = 0;
     while (at < pText.size()) {
         if (const std::size_t tag = engine::styleTagLength(pText, at); tag > 0) {
             at += tag;
             continue;
         }
+        if (pTyped == pCount) {
+            break;
+        }
         at += characterLength(pText, at);
-        ++count;
+        ++pTyped;
     }
+    return at;
+}
+
+std::size_t TypeTextUtil::countCharacters(std::string_view pText) {
+    std::size_t count = 0;
+    walk(pText, pText.size(), count);
     return count;
 }
 
@@ -50,19 +59,7 @@ std::string TypeTextUtil::typedPart(std::string_view pText, std::size_t pCount) 
         return {};
     }
     std::size_t typed = 0;
-    std::size_t at = 0;
-    while (at < pText.size()) {
-        if (const std::size_t tag = engine::styleTagLength(pText, at); tag > 0) {
-            at += tag;
-            continue;
-        }
-        if (typed == pCount) {
-            break;
-        }
-        at += characterLength(pText, at);
-        ++typed;
-    }
-    return std::string(pText.substr(0, at));
+    return std::string(pText.substr(0, walk(pText, pCount, typed)));
 }
 
 engine::Tween TypeTextUtil::typeText(const engine::Ref<engine::Text>& pText, std::string pWords,

@@ -30,6 +30,9 @@ public:
     static engine::Tween typeText(const engine::Ref<engine::Text>& pText, std::string pWords, float pSeconds);
 
 private:
+    // The bytes of the text up to its pCount-th character and the style tags right after it (the
+    // whole text when it has fewer); pTyped is the characters passed.
+    static std::size_t walk(std::string_view pText, std::size_t pCount, std::size_t& pTyped);
     // The bytes of the character starting at pAt (at least 1).
     static std::size_t characterLength(std::string_view pText, std::size_t pAt);
 };
