@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "Assets/Art/GameArt.h"
 #include "Assets/Scenes/GameScene.h"
@@ -12,6 +14,7 @@
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "Version.h"
 #include "app/DemoScene.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/ApplicationServices.h"
 #include "engine/platform/CommandLine.h"
@@ -40,9 +43,15 @@ void reportFirstFrame() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::printf("%s %s\n", RLR_NAME, RLR_VERSION);
-    std::fflush(stdout);
     const engine::CommandLine line = engine::CommandLine::parse(argc, argv);
+    if (line.isHelp()) {
+        std::printf("%s\n", engine::CommandLine::help());
+        return 0;
+    }
+    if (line.isVersion()) {
+        std::printf("%s %s\n", RLR_NAME, RLR_VERSION);
+        return 0;
+    }
     if (!line.ok()) {
         for (const std::string& error : line.errors()) {
             std::fprintf(stderr, "redlightrun: %s\n", error.c_str());
@@ -55,8 +64,10 @@ int main(int argc, char** argv) {
     engine::ApplicationOptions folderOptions;
     folderOptions.dataFolder = line.dataDir();
     std::shared_ptr<engine::DataFolderLock> folderLock;
-    if (const auto folder = engine::ApplicationServices::resolveDataFolder(folderOptions);
-        folder && std::filesystem::is_directory(*folder)) {
+    const std::optional<std::filesystem::path> folder =
+        engine::ApplicationServices::resolveDataFolder(folderOptions);
+    std::error_code folderError;
+    if (folder && engine::ApplicationServices::makeDataFolder(*folder, folderError)) {
         std::string error;
         bool isBusy = false;
         folderLock = engine::DataFolderLock::acquire(*folder, error, isBusy);
@@ -81,6 +92,10 @@ int main(int argc, char** argv) {
         options.dataDir = *line.dataDir();
     }
     options.seed = line.seed();
+    options.consoleDebugLines = line.isVerbose();
+    if (folderLock) {
+        options.logFile = *folder / "redlightrun.log";
+    }
     engine::SdlBackend* sdl = nullptr;
     if (!line.isHeadless()) {
         engine::SdlOptions window;
@@ -97,6 +112,7 @@ int main(int argc, char** argv) {
         };
     }
     engine::Runtime runtime(options);
+    engine::Debug::log(std::string(RLR_NAME) + " " + RLR_VERSION);
     runtime.setTargetFrameRate(60);
     if (sdl == nullptr && line.size()) {
         engine::Screen::setResolution(line.size()->first, line.size()->second);

@@ -3,19 +3,26 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/LogFile.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
 
 void Debug::write(LogType type, std::string_view message) {
     Runtime* runtime = Runtime::current();
-    if (runtime == nullptr || runtime->options().logToConsole) {
+    const bool toConsole =
+        runtime == nullptr ||
+        (runtime->options().logToConsole && (type != LogType::Log || runtime->options().consoleDebugLines));
+    if (toConsole) {
         std::FILE* stream = type == LogType::Log ? stdout : stderr;
         std::fwrite(message.data(), 1, message.size(), stream);
         std::fputc('\n', stream);
         if (stream == stdout) {
             std::fflush(stdout);
         }
+    }
+    if (LogFile* file = runtime != nullptr ? runtime->logFile() : nullptr) {
+        file->write(type, message);
     }
     if (runtime != nullptr) {
         runtime->logNotifier().notify(std::string(message), std::string(), type);

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// The engine log: one line per call, messages to the standard output, warnings, errors and
-// exceptions to the error stream, each also raised through the current runtime's LogNotifier.
+// The engine log: one line per call, messages to the standard output (unless the runtime keeps them
+// off the terminal), warnings, errors and exceptions to the error stream; each also goes to the
+// runtime's log file and is raised through its LogNotifier.
 class Debug {
 public:
     Debug() = delete;

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessBackend.h"
 #include "engine/core/IBackend.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
@@ -21,6 +22,16 @@ Runtime::Runtime(RuntimeOptions options) : mOptions(std::move(options)) {
         throw std::logic_error(kMessage);
     }
     sCurrent = this;
+    if (!mOptions.logFile.empty()) {
+        auto file = std::make_unique<LogFile>();
+        std::string error;
+        if (file->open(mOptions.logFile, error)) {
+            mLogFile = std::move(file);
+        } else {
+            Debug::logWarning("Runtime: cannot write the log file " + mOptions.logFile.native() + " (" +
+                              error + ")");
+        }
+    }
     try {
         if (mOptions.backend == Backend::SDL && mOptions.backendFactory) {
             mBackend = mOptions.backendFactory();
@@ -46,6 +57,7 @@ Runtime::Runtime(RuntimeOptions options) : mOptions(std::move(options)) {
         mWorld.reset();
         mRoutines.reset();
         mBackend.reset();
+        mLogFile.reset();
         sCurrent = nullptr;
         throw;
     }

@@ -18,6 +18,7 @@
 namespace engine {
 
 class IBackend;
+class LogFile;
 class RoutineScheduler;
 class World;
 
@@ -62,6 +63,8 @@ public:
     World& world() { return *mWorld; }
     RoutineScheduler& routines() { return *mRoutines; }
     LogNotifier& logNotifier() { return mLogNotifier; }
+    // The file of RuntimeOptions::logFile; null when none was asked for or it could not be made.
+    LogFile* logFile() const { return mLogFile.get(); }
     IBackend& backend() { return *mBackend; }
     bool isHeadless() const { return mHeadless; }
     // The headless frame time; false (nothing changes) for another backend or a bad value.
@@ -107,6 +110,7 @@ private:
 
     RuntimeOptions mOptions;
     LogNotifier mLogNotifier;
+    std::unique_ptr<LogFile> mLogFile;
     FrameClock mClock;
     std::unique_ptr<IBackend> mBackend;
     bool mHeadless = true;

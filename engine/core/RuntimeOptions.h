@@ -29,6 +29,10 @@ struct RuntimeOptions {
     std::optional<std::uint64_t> seed;
     // Write log lines to stdout / stderr (the log notification is raised either way).
     bool logToConsole = true;
+    // With logToConsole, the plain lines (LogType::Log) too; off: warnings and errors only.
+    bool consoleDebugLines = true;
+    // The engine log's file (see LogFile), every line; empty: none.
+    std::filesystem::path logFile;
 };
 
 }  // namespace engine

@@ -70,6 +70,24 @@ bool Input::controllerButton(int id, ControllerButton button) {
 bool Input::controllerButtonDown(int id, ControllerButton button) {
     return ask([id, button](InputState& s) { return s.controllerButtonDown(id, button); }, false);
 }
+bool Input::anyControllerButtonDown(ControllerButton button) {
+    return ask([button](InputState& s) { return s.anyControllerButtonDown(button); }, false);
+}
+ControllerType Input::controllerType(int id) {
+    return ask([id](InputState& s) { return s.controllerType(id); }, ControllerType::Generic);
+}
+bool Input::getButtonDown(std::string_view name) {
+    return ask([name](InputState& s) { return s.getButtonDown(name); }, false);
+}
+Vector2 Input::navigationDown() {
+    return ask([](InputState& s) { return s.navigationDown(); }, Vector2());
+}
+InputDevice Input::lastDevice() {
+    return ask([](InputState& s) { return s.lastDevice(); }, InputDevice::Pointer);
+}
+int Input::lastController() {
+    return ask([](InputState& s) { return s.lastController(); }, -1);
+}
 bool Input::hasFocus() {
     return ask([](InputState& s) { return s.hasFocus(); }, true);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/ControllerButton.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -37,6 +38,13 @@ public:
     static float controllerAxis(int id, ControllerAxis axis);
     static bool controllerButton(int id, ControllerButton button);
     static bool controllerButtonDown(int id, ControllerButton button);
+    static bool anyControllerButtonDown(ControllerButton button);
+    static ControllerType controllerType(int id);
+    // "Submit", "Cancel" or "Menu" (see InputState::getButtonDown).
+    static bool getButtonDown(std::string_view name);
+    static Vector2 navigationDown();
+    static InputDevice lastDevice();
+    static int lastController();
     static bool hasFocus();
     // The state itself, to feed events (tests script input through it); null without a runtime.
     static InputState* script();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/ControllerButton.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ struct InputEvent {
     ControllerAxis axis = ControllerAxis::LeftX;
     // Axis value: sticks -1..1 (y up), triggers 0..1.
     float value = 0.0f;
+    // ControllerAdded: the controller's family.
+    ControllerType controllerType = ControllerType::Generic;
 };
 
 }  // namespace engine

@@ -88,8 +88,88 @@ void InputState::update() {
     std::erase_if(mScript, [](const std::pair<int, InputEvent>& step) { return step.first < 0; });
     for (const InputEvent& event : events) {
         apply(event);
+        noteDevice(event);
     }
     rebuildTouches();
+    mNavigation = findNavigation();
+}
+
+void InputState::noteDevice(const InputEvent& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case Type::KeyDown:
+            mLastDevice = InputDevice::Keyboard;
+            break;
+        case Type::MouseDown:
+        case Type::FingerDown:
+            mLastDevice = InputDevice::Pointer;
+            break;
+        case Type::ControllerAdded:
+        case Type::ControllerButtonDown:
+            if (isControllerConnected(event.id)) {
+                mLastDevice = InputDevice::Controller;
+                mLastController = event.id;
+            }
+            break;
+        case Type::ControllerAxisMotion:
+            // A stick at rest drifts: only a real push counts.
+            if (isControllerConnected(event.id) && std::fabs(event.value) >= kStickNavigationThreshold) {
+                mLastDevice = InputDevice::Controller;
+                mLastController = event.id;
+            }
+            break;
+        case Type::ControllerRemoved:
+            if (mLastDevice == InputDevice::Controller && mLastController == event.id) {
+                const std::vector<int> left = controllers();
+                mLastController = left.empty() ? -1 : left.back();
+                mLastDevice = left.empty() ? InputDevice::Keyboard : InputDevice::Controller;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+Vector2 InputState::findNavigation() {
+    Vector2 direction;
+    if (getKeyDown(KeyCode::UpArrow)) {
+        direction = Vector2::up();
+    } else if (getKeyDown(KeyCode::DownArrow)) {
+        direction = Vector2::down();
+    } else if (getKeyDown(KeyCode::LeftArrow)) {
+        direction = Vector2::left();
+    } else if (getKeyDown(KeyCode::RightArrow)) {
+        direction = Vector2::right();
+    }
+    constexpr float t = kStickNavigationThreshold;
+    for (const int id : controllers()) {
+        Controller& pad = mControllers[id];
+        const Vector2 stick(controllerAxis(id, ControllerAxis::LeftX),
+                            controllerAxis(id, ControllerAxis::LeftY));
+        const Vector2 before = pad.previousStick;
+        pad.previousStick = stick;
+        if (direction != Vector2::zero()) {
+            continue;
+        }
+        if (stick.y >= t && before.y < t) {
+            direction = Vector2::up();
+        } else if (stick.y <= -t && before.y > -t) {
+            direction = Vector2::down();
+        } else if (stick.x <= -t && before.x > -t) {
+            direction = Vector2::left();
+        } else if (stick.x >= t && before.x < t) {
+            direction = Vector2::right();
+        } else if (pad.down.test(bit(ControllerButton::DpadUp))) {
+            direction = Vector2::up();
+        } else if (pad.down.test(bit(ControllerButton::DpadDown))) {
+            direction = Vector2::down();
+        } else if (pad.down.test(bit(ControllerButton::DpadLeft))) {
+            direction = Vector2::left();
+        } else if (pad.down.test(bit(ControllerButton::DpadRight))) {
+            direction = Vector2::right();
+        }
+    }
+    return direction;
 }
 
 InputState::Finger* InputState::finger(int id) {
@@ -174,6 +254,7 @@ void InputState::apply(const InputEvent& event) {
             if (mControllers.count(event.id) == 0) {
                 mControllers[event.id].order = mNextControllerOrder++;
             }
+            mControllers[event.id].type = event.controllerType;
             break;
         case Type::ControllerRemoved:
             mControllers.erase(event.id);
@@ -348,6 +429,17 @@ bool InputState::controllerButtonDown(int id, ControllerButton button) const {
     return it != mControllers.end() && validButton(button) && it->second.down.test(bit(button));
 }
 
+bool InputState::anyControllerButtonDown(ControllerButton button) const {
+    return validButton(button) &&
+           std::any_of(mControllers.begin(), mControllers.end(),
+                       [button](const auto& pad) { return pad.second.down.test(bit(button)); });
+}
+
+ControllerType InputState::controllerType(int id) const {
+    auto it = mControllers.find(id);
+    return it != mControllers.end() ? it->second.type : ControllerType::Generic;
+}
+
 void InputState::setDeadZone(float zone) {
     if (std::isfinite(zone)) {
         mDeadZone = std::clamp(zone, 0.0f, 0.95f);
@@ -380,6 +472,21 @@ float InputState::getAxis(std::string_view name) const {
     const std::vector<int> ids = controllers();
     const float pad = ids.empty() ? 0.0f : controllerAxis(ids.front(), stick);
     return std::clamp(keys + pad, -1.0f, 1.0f);
+}
+
+bool InputState::getButtonDown(std::string_view name) const {
+    if (name == "Submit") {
+        return getKeyDown(KeyCode::Return) || getKeyDown(KeyCode::KeypadEnter) ||
+               anyControllerButtonDown(ControllerButton::A);
+    }
+    if (name == "Cancel") {
+        return getKeyDown(KeyCode::Escape) || anyControllerButtonDown(ControllerButton::B);
+    }
+    if (name == "Menu") {
+        return getKeyDown(KeyCode::Escape) || anyControllerButtonDown(ControllerButton::Start);
+    }
+    Debug::logError("Input Button " + std::string(name) + " is not setup.");
+    return false;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/ControllerButton.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -24,6 +25,8 @@ class InputState {
 public:
     static constexpr int kMouseButtons = 3;
     static constexpr float kDefaultDeadZone = 0.2f;
+    // How far a stick is pushed before it moves through a menu, once per push.
+    static constexpr float kStickNavigationThreshold = 0.5f;
 
     InputState() = default;
     InputState(const InputState&) = delete;
@@ -83,11 +86,28 @@ public:
     float deadZone() const { return mDeadZone; }
     void setDeadZone(float zone);
 
+    // The family of a connected controller; Generic for an unknown id.
+    ControllerType controllerType(int id) const;
+
+    // The device a player pressed, touched or moved last (a controller also when it is plugged in);
+    // Pointer before anything. lastController() is the controller's id while that is a controller.
+    InputDevice lastDevice() const { return mLastDevice; }
+    int lastController() const { return mLastController; }
+
+    // A move through a menu this frame, one of the four unit directions or zero: an arrow key, a
+    // controller's d-pad, or its left stick pushed past kStickNavigationThreshold (once per push).
+    Vector2 navigationDown() const { return mNavigation; }
+
     bool hasFocus() const { return mFocus; }
 
     // "Horizontal" (arrows, A/D, the first controller's left stick x) or "Vertical" (arrows, W/S,
     // left stick y), -1..1; another name gives 0 and an error line.
     float getAxis(std::string_view name) const;
+    // "Submit" (Return, keypad Enter, a controller's A), "Cancel" (Escape, a controller's B) or "Menu"
+    // (Escape, a controller's Start) went down this frame; another name gives false and an error line.
+    bool getButtonDown(std::string_view name) const;
+    // The button went down this frame on any connected controller.
+    bool anyControllerButtonDown(ControllerButton button) const;
 
 private:
     struct Controller {
@@ -95,6 +115,9 @@ private:
         std::array<float, static_cast<std::size_t>(ControllerAxis::Count)> axes{};
         std::bitset<static_cast<std::size_t>(ControllerButton::Count)> held;
         std::bitset<static_cast<std::size_t>(ControllerButton::Count)> down;
+        ControllerType type = ControllerType::Generic;
+        // The left stick at the last navigation check.
+        Vector2 previousStick;
     };
     struct Finger {
         int id = 0;
@@ -107,6 +130,8 @@ private:
     using KeyBits = std::bitset<static_cast<std::size_t>(KeyCode::Count)>;
 
     void apply(const InputEvent& event);
+    void noteDevice(const InputEvent& event);
+    Vector2 findNavigation();
     void rebuildTouches();
     Finger* finger(int id);
     float keyAxis(KeyCode negative, KeyCode positive, KeyCode negative2, KeyCode positive2) const;
@@ -128,6 +153,9 @@ private:
     int mNextControllerOrder = 0;
     float mDeadZone = kDefaultDeadZone;
     bool mFocus = true;
+    InputDevice mLastDevice = InputDevice::Pointer;
+    int mLastController = -1;
+    Vector2 mNavigation;
 };
 
 }  // namespace engine

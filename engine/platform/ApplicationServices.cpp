@@ -85,6 +85,13 @@ std::optional<fs::path> ApplicationServices::resolveDataFolder(const Application
     return fs::path(withoutTrailingSlash(folder->native()));
 }
 
+bool ApplicationServices::makeDataFolder(const fs::path& pFolder, std::error_code& pError) {
+    if (fs::create_directories(pFolder, pError)) {
+        fs::permissions(pFolder, fs::perms::owner_all, pError);
+    }
+    return !pError && fs::is_directory(pFolder, pError);
+}
+
 ApplicationServices::ApplicationServices(ApplicationOptions pOptions)
     : mLocale(SystemLocale::fromEnvironment(pOptions.environment)),
       mUrlOpener(pOptions.environment),
@@ -92,11 +99,7 @@ ApplicationServices::ApplicationServices(ApplicationOptions pOptions)
     std::error_code error;
     if (const std::optional<fs::path> folder = resolveDataFolder(pOptions)) {
         mDataFolder = folder->native();
-        // A folder made here holds the device identifier: it is the user's alone.
-        if (fs::create_directories(mDataFolder, error)) {
-            fs::permissions(mDataFolder, fs::perms::owner_all, error);
-        }
-        mIsDataFolderUsable = !error && fs::is_directory(mDataFolder, error);
+        mIsDataFolderUsable = makeDataFolder(mDataFolder, error);
         if (!mIsDataFolderUsable) {
             errorLine("cannot use the data folder \"" + mDataFolder + "\" (" +
                       (error ? error.message() : std::string("not a folder")) +

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/platform/Environment.h"
 #include "engine/platform/NetworkReachability.h"
@@ -47,6 +48,9 @@ public:
     // The data folder that pOptions name (absolute, without a trailing "/"), made or not; none when no
     // home folder is known.
     static std::optional<std::filesystem::path> resolveDataFolder(const ApplicationOptions& pOptions);
+    // Makes the folder when it is missing, readable by its owner alone (it holds the device
+    // identifier). True when it is a folder afterwards; pError tells why not.
+    static bool makeDataFolder(const std::filesystem::path& pFolder, std::error_code& pError);
 
     // The persistent data folder, without a trailing "/", created if missing. Empty when no folder
     // can be named (no home folder); isDataFolderUsable() tells whether it exists and is a folder.

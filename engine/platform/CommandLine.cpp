@@ -5,29 +5,44 @@
 #include <charconv>
 #include <cstdio>
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
 namespace {
 
-// Every option: its name and whether it takes a value. A new option is one line here and one
-// branch in CommandLine::apply.
+// Every option: its name, the name of its value in the help (none: it takes no value) and what it
+// does. A new option is one line here and one branch in CommandLine::apply.
 struct OptionSpec {
     std::string_view name;
-    bool takesValue;
+    std::string_view value;
+    std::string_view help;
+    bool takesValue() const { return !value.empty(); }
 };
 
 constexpr std::array kOptions = {
-    OptionSpec{"--data-dir", true},    OptionSpec{"--seed", true},      OptionSpec{"--frames", true},
-    OptionSpec{"--screenshot", true},  OptionSpec{"--size", true},      OptionSpec{"--play", false},
-    OptionSpec{"--fullscreen", false}, OptionSpec{"--headless", false}, OptionSpec{"--demo", false},
+    OptionSpec{"--help", "", "show this help and quit"},
+    OptionSpec{"--version", "", "show the version and quit"},
+    OptionSpec{"--fullscreen", "", "open full screen (Alt+Enter or F11 switch while playing)"},
+    OptionSpec{"--windowed", "", "open in a window"},
+    OptionSpec{"--size", "WxH", "the window's (or headless screen's) size in pixels, 64 to 8192 each"},
+    OptionSpec{"--verbose", "", "show the debug lines on the terminal too, not only in the log file"},
+    OptionSpec{"--play", "", "start a run at once"},
+    OptionSpec{"--seed", "N", "seed of the random source, for a repeatable run (0 to 2^64 - 1)"},
+    OptionSpec{"--data-dir", "DIR", "where the settings and the log file are kept"},
+    OptionSpec{"--demo", "", "show the engine's demo scene"},
+    OptionSpec{"--headless", "", "run without a window (no drawing, no sound)"},
+    OptionSpec{"--frames", "N", "run N frames (1 to 1000000), then quit"},
+    OptionSpec{"--screenshot", "FILE", "write the last frame as a PNG (with --frames, 1 by default)"},
 };
 
 // Options that contradict each other.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kConflicts = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kConflicts = {{
     {"--demo", "--play"},
     {"--headless", "--fullscreen"},
+    {"--headless", "--windowed"},
+    {"--fullscreen", "--windowed"},
     {"--fullscreen", "--size"},
 }};
 
@@ -138,8 +153,41 @@ std::string CommandLine::shown(std::string_view pText) {
 }
 
 const char* CommandLine::usage() {
-    return "usage: redlightrun [--data-dir DIR] [--seed N] [--play] [--fullscreen] [--headless] [--demo] "
-           "[--frames N] [--screenshot FILE] [--size WxH]";
+    static const std::string text = [] {
+        std::string line = "usage: redlightrun";
+        for (const OptionSpec& option : kOptions) {
+            line += " [" + std::string(option.name);
+            if (option.takesValue()) {
+                line += " " + std::string(option.value);
+            }
+            line += "]";
+        }
+        return line;
+    }();
+    return text.c_str();
+}
+
+const char* CommandLine::help() {
+    static const std::string text = [] {
+        std::string page =
+            "usage: redlightrun [OPTION]...\n"
+            "An arcade car chase seen from above: steer away from the police.\n\n";
+        for (const OptionSpec& option : kOptions) {
+            std::string name = "  " + std::string(option.name);
+            if (option.takesValue()) {
+                name += " " + std::string(option.value);
+            }
+            name.resize(std::max<std::size_t>(name.size() + 2, 22), ' ');
+            page += name + std::string(option.help) + "\n";
+        }
+        page +=
+            "\nWhile playing: the arrow keys, the wheel (drag it), or a controller's left stick or\n"
+            "triggers steer; Escape, P or a controller's Start pause; Alt+Enter or F11 switch full\n"
+            "screen. Settings and the log file (redlightrun.log) are kept in the data folder:\n"
+            "--data-dir, else $XDG_DATA_HOME/RedLightRun or ~/.local/share/RedLightRun.";
+        return page;
+    }();
+    return text.c_str();
 }
 
 void CommandLine::error(const std::string& pMessage) {
@@ -188,6 +236,14 @@ void CommandLine::apply(std::string_view pName, std::string_view pValue) {
         } else {
             error("--size needs WIDTHxHEIGHT, each from 64 to 8192, got " + shown(pValue));
         }
+    } else if (pName == "--help") {
+        mIsHelp = true;
+    } else if (pName == "--version") {
+        mIsVersion = true;
+    } else if (pName == "--windowed") {
+        mIsWindowed = true;
+    } else if (pName == "--verbose") {
+        mIsVerbose = true;
     } else if (pName == "--play") {
         mIsPlay = true;
     } else if (pName == "--fullscreen") {
@@ -217,7 +273,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& pArguments) {
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         }
-        if (spec->takesValue && !value) {
+        if (spec->takesValue() && !value) {
             // The next argument, unless it is another option.
             if (i + 1 < pArguments.size() && !pArguments[i + 1].starts_with("--")) {
                 value = pArguments[++i];
@@ -226,7 +282,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& pArguments) {
                 continue;
             }
         }
-        if (!spec->takesValue && value) {
+        if (!spec->takesValue() && value) {
             line.error(std::string(spec->name) + " takes no value, got " + shown(argument));
             continue;
         }

@@ -10,20 +10,13 @@
 
 namespace engine {
 
-// The program's options:
-//   --data-dir DIR   (or --data-dir=DIR) the persistent data folder instead of the XDG data home
-//   --seed N         seed of the shared random source, a whole number from 0 to 2^64 - 1
-//   --play           start a run at once
-//   --fullscreen     open the window full screen
-//   --headless       run without a window (no drawing, no sound, fixed frame time)
-//   --demo           show the engine's demo scene
-//   --frames N       run N frames (1 to 1000000), then quit
-//   --screenshot FILE  write the last frame as a PNG (after --frames frames, 1 by default)
-//   --size WxH       the window's (or the headless screen's) size in pixels, 64 to 8192 each
+// The program's options (help() describes each): --help, --version, --fullscreen, --windowed,
+// --size WxH, --verbose, --play, --seed N, --data-dir DIR, --demo, --headless, --frames N,
+// --screenshot FILE; a value follows its option or is joined to it with "=".
 // Unknown options, stray arguments, bad values, an option given more than once and options that
-// contradict each other (--demo with --play, --headless with --fullscreen, --fullscreen with --size)
-// each give one error line in errors(); the options that were understood are kept. Arguments are
-// quoted in those lines with shown().
+// contradict each other (--demo with --play, --headless with --fullscreen or --windowed, --fullscreen
+// with --windowed or --size) each give one error line in errors(); the options that were understood
+// are kept. Arguments are quoted in those lines with shown().
 class CommandLine {
 public:
     // pArgv[0] is the program's name.
@@ -33,6 +26,10 @@ public:
 
     const std::optional<std::filesystem::path>& dataDir() const { return mDataDir; }
     const std::optional<std::uint64_t>& seed() const { return mSeed; }
+    bool isHelp() const { return mIsHelp; }
+    bool isVersion() const { return mIsVersion; }
+    bool isWindowed() const { return mIsWindowed; }
+    bool isVerbose() const { return mIsVerbose; }
     bool isPlay() const { return mIsPlay; }
     bool isFullscreen() const { return mIsFullscreen; }
     bool isHeadless() const { return mIsHeadless; }
@@ -44,7 +41,10 @@ public:
 
     bool ok() const { return mErrors.empty(); }
     const std::vector<std::string>& errors() const { return mErrors; }
+    // One line: every option in brackets.
     static const char* usage();
+    // The --help page: what the program is, each option on a line of its own, the keys.
+    static const char* help();
 
     // pText quoted for a message on a terminal: printable ASCII and well-formed UTF-8 as they are;
     // backslash and quote, control characters, invalid UTF-8 bytes (\xNN) and the code points that
@@ -57,6 +57,10 @@ private:
 
     std::optional<std::filesystem::path> mDataDir;
     std::optional<std::uint64_t> mSeed;
+    bool mIsHelp = false;
+    bool mIsVersion = false;
+    bool mIsWindowed = false;
+    bool mIsVerbose = false;
     bool mIsPlay = false;
     bool mIsFullscreen = false;
     bool mIsHeadless = false;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -72,9 +74,12 @@ SdlBackend::~SdlBackend() {
     if (mWindow != nullptr) {
         SDL_DestroyWindow(mWindow);
     }
-    if (mVideo) {
+    if (mControllers) {
         closeSdlControllers();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    if (mVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 }
 
@@ -83,12 +88,12 @@ void SdlBackend::attach(Runtime& runtime) {
     if (mOffscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     }
-    const Uint32 systems = mOffscreen ? SDL_INIT_VIDEO | SDL_INIT_EVENTS
-                                      : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
-    mVideo = SDL_InitSubSystem(systems) == 0;
+    mVideo = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!mVideo) {
         Debug::logError(std::string("SdlBackend: no video: ") + SDL_GetError() + "; drawing offscreen");
         mOffscreen = true;
+    } else {
+        startControllers(runtime);
     }
     if (!mOffscreen) {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -149,6 +154,35 @@ void SdlBackend::attach(Runtime& runtime) {
     layout();
     mLastFrame = nowSeconds();
     mNextFrame = mLastFrame;
+}
+
+void SdlBackend::startControllers(const Runtime& runtime) {
+    // Offscreen there is no window to hold the focus: controller input comes all the same.
+    if (mOffscreen) {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    }
+    mControllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!mControllers) {
+        Debug::logWarning(std::string("SdlBackend: no game controllers: ") + SDL_GetError());
+        return;
+    }
+    // SDL knows the common pads from the community mapping database it is built with; a newer copy
+    // of that file packaged with the resources, and the files the options name, add to it.
+    std::vector<std::filesystem::path> files = {runtime.resourcesDir() / kControllerMappingsFile};
+    files.insert(files.end(), mOptions.controllerMappings.begin(), mOptions.controllerMappings.end());
+    for (const std::filesystem::path& file : files) {
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(file, ignored)) {
+            continue;
+        }
+        const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+        if (added < 0) {
+            Debug::logWarning("SdlBackend: cannot read the controller mappings " + file.native() + ": " +
+                              SDL_GetError());
+        } else {
+            Debug::log("SdlBackend: " + std::to_string(added) + " controller mappings from " + file.native());
+        }
+    }
 }
 
 void SdlBackend::detach(Runtime& runtime) {

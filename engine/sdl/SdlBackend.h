@@ -24,6 +24,9 @@ class SceneDrawer;
 // HiDPI). Closing the window asks to quit.
 class SdlBackend final : public IBackend {
 public:
+    // Controller mappings in SDL's text format, read from the resources folder when there.
+    static constexpr const char* kControllerMappingsFile = "gamecontrollerdb.txt";
+
     explicit SdlBackend(SdlOptions options = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -49,6 +52,7 @@ public:
     bool screenshotWritten() const { return mScreenshotWritten; }
 
 private:
+    void startControllers(const Runtime& runtime);
     void layout();
     void mapPointer(SDL_Event& event) const;
     void pace(const Runtime& runtime);
@@ -56,6 +60,7 @@ private:
     SdlOptions mOptions;
     bool mOffscreen = false;
     bool mVideo = false;
+    bool mControllers = false;
     bool mQuit = false;
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;

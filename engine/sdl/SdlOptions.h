@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,9 @@ struct SdlOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool offscreen = false;
+    // Files of controller mappings in SDL's text format read besides the resources folder's (those
+    // missing are passed over).
+    std::vector<std::filesystem::path> controllerMappings;
     // Opens the sound device (SDL2_mixer); off for tests.
     bool audio = true;
     // When set: after screenshotFrame frames the window's pixels are written there as a PNG and

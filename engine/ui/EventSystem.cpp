@@ -17,8 +17,6 @@ namespace {
 
 Ref<EventSystem> sCurrent;
 
-constexpr float kStickThreshold = 0.5f;
-
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -238,49 +236,9 @@ void EventSystem::navigate() {
     if (input == nullptr) {
         return;
     }
-    Vector2 direction;
-    if (input->getKeyDown(KeyCode::UpArrow)) {
-        direction = Vector2::up();
-    } else if (input->getKeyDown(KeyCode::DownArrow)) {
-        direction = Vector2::down();
-    } else if (input->getKeyDown(KeyCode::LeftArrow)) {
-        direction = Vector2::left();
-    } else if (input->getKeyDown(KeyCode::RightArrow)) {
-        direction = Vector2::right();
-    }
-    bool submit = input->getKeyDown(KeyCode::Return) || input->getKeyDown(KeyCode::KeypadEnter);
-    bool cancel = input->getKeyDown(KeyCode::Escape);
-    const std::vector<int> pads = input->controllers();
-    Vector2 stick;
-    if (!pads.empty()) {
-        const int id = pads.front();
-        stick = {input->controllerAxis(id, ControllerAxis::LeftX),
-                 input->controllerAxis(id, ControllerAxis::LeftY)};
-        // The stick moves once each time it crosses the threshold.
-        if (direction == Vector2::zero()) {
-            if (stick.y >= kStickThreshold && mPreviousStick.y < kStickThreshold) {
-                direction = Vector2::up();
-            } else if (stick.y <= -kStickThreshold && mPreviousStick.y > -kStickThreshold) {
-                direction = Vector2::down();
-            } else if (stick.x <= -kStickThreshold && mPreviousStick.x > -kStickThreshold) {
-                direction = Vector2::left();
-            } else if (stick.x >= kStickThreshold && mPreviousStick.x < kStickThreshold) {
-                direction = Vector2::right();
-            } else if (input->controllerButtonDown(id, ControllerButton::DpadUp)) {
-                direction = Vector2::up();
-            } else if (input->controllerButtonDown(id, ControllerButton::DpadDown)) {
-                direction = Vector2::down();
-            } else if (input->controllerButtonDown(id, ControllerButton::DpadLeft)) {
-                direction = Vector2::left();
-            } else if (input->controllerButtonDown(id, ControllerButton::DpadRight)) {
-                direction = Vector2::right();
-            }
-        }
-        submit = submit || input->controllerButtonDown(id, ControllerButton::A);
-        cancel = cancel || input->controllerButtonDown(id, ControllerButton::B);
-    }
-    mPreviousStick = stick;
-
+    const Vector2 direction = input->navigationDown();
+    const bool submit = input->getButtonDown("Submit");
+    const bool cancel = input->getButtonDown("Cancel");
     if (direction != Vector2::zero()) {
         SceneNode* selectedNode = mSelected.get();
         Selectable* from = selectedNode != nullptr ? selectedNode->getComponent<Selectable>() : nullptr;

@@ -102,7 +102,6 @@ private:
     Vector2 mLastPosition;
     Ref<SceneNode> mSelected;
     float mDragThreshold = kDefaultDragThreshold;
-    Vector2 mPreviousStick;
     // The hit node and its ancestors, nearest first, as the pointer is over them.
     std::vector<Ref<SceneNode>> mHovered;
 };

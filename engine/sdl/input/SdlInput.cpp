@@ -98,6 +98,25 @@ float flipY(Uint32 windowId, int y) {
     return static_cast<float>(h > 0 ? h - y : y);
 }
 
+ControllerType typeOf(SDL_GameController* controller) {
+    switch (SDL_GameControllerGetType(controller)) {
+        case SDL_CONTROLLER_TYPE_XBOX360:
+        case SDL_CONTROLLER_TYPE_XBOXONE:
+            return ControllerType::Xbox;
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5:
+            return ControllerType::PlayStation;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
+            return ControllerType::Nintendo;
+        default:
+            return ControllerType::Generic;
+    }
+}
+
 float axisValue(SDL_GameControllerAxis axis, Sint16 raw) {
     const float v = raw < 0 ? raw / 32768.0f : raw / 32767.0f;
     // SDL's stick y grows downward.
@@ -169,6 +188,7 @@ void feedSdlEvent(const SDL_Event& e) {
             }
             out.type = Type::ControllerAdded;
             out.id = static_cast<int>(id);
+            out.controllerType = typeOf(controller);
             break;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {

@@ -169,6 +169,67 @@ TEST_F(InputStateTest, ControllerButtonsAndListOrder) {
     EXPECT_TRUE(Input::controllerButton(2, ControllerButton::Start));
 }
 
+// The hints on screen follow the device in use; a second pad navigates and presses as the first.
+TEST_F(InputStateTest, LastDeviceAndControllerFamilyMenuMovesAndNamedButtons) {
+    using Type = InputEvent::Type;
+    auto pad = [&](Type type, int id, ControllerButton button = ControllerButton::A, float value = 0.0f) {
+        InputEvent e;
+        e.type = type;
+        e.id = id;
+        e.button = button;
+        e.axis = ControllerAxis::LeftX;
+        e.value = value;
+        e.controllerType = ControllerType::PlayStation;
+        input.feed(e);
+        runtime.step();
+    };
+    EXPECT_EQ(Input::lastDevice(), InputDevice::Pointer);
+    input.pressKey(KeyCode::DownArrow);
+    runtime.step();
+    EXPECT_EQ(Input::lastDevice(), InputDevice::Keyboard);
+    EXPECT_EQ(Input::navigationDown(), Vector2::down());
+    pad(Type::ControllerAdded, 3);
+    pad(Type::ControllerAdded, 8);
+    EXPECT_EQ(Input::lastDevice(), InputDevice::Controller) << "a pad plugged in is the device in use";
+    EXPECT_EQ(Input::lastController(), 8);
+    EXPECT_EQ(Input::controllerType(8), ControllerType::PlayStation);
+    EXPECT_EQ(Input::controllerType(99), ControllerType::Generic);
+    input.mouseDown(0, 5.0f, 5.0f);
+    runtime.step();
+    EXPECT_EQ(Input::lastDevice(), InputDevice::Pointer);
+    pad(Type::ControllerAxisMotion, 3, ControllerButton::A, 0.1f);
+    EXPECT_EQ(Input::lastDevice(), InputDevice::Pointer) << "drift of a stick at rest";
+    pad(Type::ControllerAxisMotion, 3, ControllerButton::A, 0.9f);
+    EXPECT_EQ(Input::lastController(), 3);
+    EXPECT_EQ(Input::navigationDown(), Vector2::right()) << "the second pad's stick";
+    runtime.step();
+    EXPECT_EQ(Input::navigationDown(), Vector2::zero()) << "once per push";
+    pad(Type::ControllerButtonDown, 8, ControllerButton::DpadLeft);
+    EXPECT_EQ(Input::navigationDown(), Vector2::left());
+
+    struct Press {
+        ControllerButton button;
+        bool submit, cancel, menu;
+    };
+    for (const Press& p : {Press{ControllerButton::A, true, false, false},
+                           Press{ControllerButton::B, false, true, false},
+                           Press{ControllerButton::Start, false, false, true}}) {
+        pad(Type::ControllerButtonDown, 3, p.button);
+        EXPECT_EQ(Input::getButtonDown("Submit"), p.submit);
+        EXPECT_EQ(Input::getButtonDown("Cancel"), p.cancel);
+        EXPECT_EQ(Input::getButtonDown("Menu"), p.menu);
+        pad(Type::ControllerButtonUp, 3, p.button);
+    }
+    input.pressKey(KeyCode::Escape);
+    runtime.step();
+    EXPECT_TRUE(Input::getButtonDown("Cancel") && Input::getButtonDown("Menu"));
+    EXPECT_FALSE(Input::getButtonDown("Jump"));
+
+    pad(Type::ControllerRemoved, 3);
+    pad(Type::ControllerRemoved, 8);
+    EXPECT_EQ(Input::lastDevice(), InputDevice::Keyboard) << "no pad left";
+}
+
 TEST(InputWithoutRuntime, ReadsAsReleased) {
     EXPECT_FALSE(Input::getKey(KeyCode::Space));
     EXPECT_EQ(Input::touchCount(), 0);

@@ -82,6 +82,9 @@ TEST(CommandLineTest, RefusesRepeatedAndContradictingOptions) {
         {{"--demo", "--play"}, "--demo and --play cannot be used together"},
         {{"--fullscreen", "--headless"}, "--headless and --fullscreen cannot be used together"},
         {{"--fullscreen", "--size", "640x480"}, "--fullscreen and --size cannot be used together"},
+        {{"--windowed", "--fullscreen"}, "--fullscreen and --windowed cannot be used together"},
+        {{"--headless", "--windowed"}, "--headless and --windowed cannot be used together"},
+        {{"--verbose", "--verbose"}, "--verbose is given more than once"},
     };
     for (const Case& item : cases) {
         const CommandLine line = CommandLine::parse(item.args);
@@ -89,6 +92,24 @@ TEST(CommandLineTest, RefusesRepeatedAndContradictingOptions) {
         EXPECT_EQ(line.errors()[0], item.error);
     }
     EXPECT_TRUE(CommandLine::parse({"--headless", "--size", "640x480", "--demo", "--seed", "3"}).ok());
+    EXPECT_TRUE(CommandLine::parse({"--windowed", "--size", "640x480", "--verbose"}).ok());
+}
+
+TEST(CommandLineTest, HelpNamesEveryOptionAndTheDesktopOptionsAreRead) {
+    const CommandLine line = CommandLine::parse({"--windowed", "--verbose"});
+    EXPECT_TRUE(line.isWindowed() && line.isVerbose());
+    EXPECT_FALSE(line.isHelp() || line.isVersion() || line.isFullscreen());
+    EXPECT_TRUE(CommandLine::parse({"--help"}).isHelp());
+    EXPECT_TRUE(CommandLine::parse({"--version"}).isVersion());
+    const std::string help = CommandLine::help();
+    const std::string usage = CommandLine::usage();
+    for (const char* option :
+         {"--help", "--version", "--fullscreen", "--windowed", "--size WxH", "--verbose", "--play",
+          "--seed N", "--data-dir DIR", "--demo", "--headless", "--frames N", "--screenshot FILE"}) {
+        EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+        EXPECT_NE(usage.find(std::string("[") + option + "]"), std::string::npos) << option;
+    }
+    EXPECT_EQ(usage.find('\n'), std::string::npos);
 }
 
 // What reaches the terminal: printable text and well-formed UTF-8 as they are, everything that

@@ -88,3 +88,47 @@ TEST_F(ScreensFixture, EscapePausesTheRunAndTheKeysWorkThePauseScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop's keys and a controller pause and go on; so does the window's focus.
+TEST_F(ScreensFixture, PAndStartPauseAndGoOnAndLosingTheFocusPauses) {
+    using Type = engine::InputEvent::Type;
+    startQuietRun();
+    pressKey(engine::KeyCode::P);
+    ASSERT_TRUE(isShown(pauseScreen()));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    pressKey(engine::KeyCode::P);
+    EXPECT_FALSE(isShown(pauseScreen())) << "P again goes on";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    auto pad = [&](Type pType, engine::ControllerButton pButton) {
+        engine::InputEvent e;
+        e.type = pType;
+        e.id = 4;
+        e.button = pButton;
+        input->feed(e);
+        runtime->step();
+    };
+    pad(Type::ControllerAdded, engine::ControllerButton::A);
+    for (const engine::ControllerButton resume : {engine::ControllerButton::Start, engine::ControllerButton::B}) {
+        pad(Type::ControllerButtonDown, engine::ControllerButton::Start);
+        pad(Type::ControllerButtonUp, engine::ControllerButton::Start);
+        ASSERT_TRUE(isShown(pauseScreen()));
+        pad(Type::ControllerButtonDown, resume);
+        pad(Type::ControllerButtonUp, resume);
+        EXPECT_FALSE(isShown(pauseScreen())) << static_cast<int>(resume);
+    }
+
+    input->feed({Type::FocusLost});
+    runtime->step();
+    EXPECT_TRUE(isShown(pauseScreen())) << "another window took the focus";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    input->feed({Type::FocusGained});
+    seconds(1.0);
+    EXPECT_TRUE(isShown(pauseScreen())) << "coming back does not go on by itself";
+    pressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(isShown(pauseScreen()));
+}
+
+}  // namespace

@@ -31,9 +31,7 @@ void SelectionFrameScript::onCreate() {
 
 void SelectionFrameScript::onLateUpdate() {
     using engine::Input;
-    using engine::KeyCode;
-    if (Input::getKeyDown(KeyCode::UpArrow) || Input::getKeyDown(KeyCode::DownArrow) ||
-        Input::getKeyDown(KeyCode::LeftArrow) || Input::getKeyDown(KeyCode::RightArrow)) {
+    if (Input::navigationDown() != engine::Vector2::zero()) {
         sIsKeyboard = true;
     } else if (Input::getMouseButtonDown(0) || Input::touchCount() > 0) {
         sIsKeyboard = false;

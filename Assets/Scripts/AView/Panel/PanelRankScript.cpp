@@ -71,7 +71,7 @@ void PanelRankScript::onClickButton_Close() {
 }
 
 void PanelRankScript::onUpdate() {
-    if (engine::Input::getKeyDown(engine::KeyCode::Escape)) {
+    if (engine::Input::getButtonDown("Cancel")) {
         onClickButton_Close();
     }
 }

@@ -44,7 +44,7 @@ void PanelSelectLanguageScript::onStart() {
 }
 
 void PanelSelectLanguageScript::onUpdate() {
-    if (engine::Input::getKeyDown(engine::KeyCode::Escape)) {
+    if (engine::Input::getButtonDown("Cancel")) {
         onClickButton_Return();
     }
 }

@@ -181,8 +181,12 @@ void InGameGUI::onUpdate() {
     refreshNumbers();
     advanceStage();
     runCountDown();
-    // Escape pauses, unless a screen over the run takes it.
-    if (ScreenUtil::isBackPressed() && !isScreenShown(&GUIManager::pauseGUI) &&
+    // Escape, P or Start pause, and so does the window losing the focus, unless a screen over the run
+    // is up.
+    const bool hasFocus = engine::Input::hasFocus();
+    const bool focusLost = mHadFocus && !hasFocus;
+    mHadFocus = hasFocus;
+    if ((ScreenUtil::isPausePressed() || focusLost) && !isScreenShown(&GUIManager::pauseGUI) &&
         !isScreenShown(&GUIManager::tutorialGUI) && !isScreenShown(&GUIManager::oneMoreChanceGUI)) {
         OnPauseButtonClick();
     }

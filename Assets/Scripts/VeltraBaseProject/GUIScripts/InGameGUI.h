@@ -93,4 +93,6 @@ private:
     engine::Sequence mBlinkClear;
     std::int64_t mShownScore = -1;
     std::int64_t mShownSpecialPoints = -1;
+    // The window had the focus at the last frame: losing it pauses the run.
+    bool mHadFocus = true;
 };

@@ -18,6 +18,7 @@
 #include "Assets/Scripts/VeltraBaseProject/BackgroundMusic.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/InGameGUI.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ScreenUtil.h"
 #include "Assets/Scripts/VeltraBaseProject/RateManager.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
@@ -128,7 +129,7 @@ void MainMenuGUI::onStart() {
 }
 
 void MainMenuGUI::onUpdate() {
-    if (!engine::Input::getKeyDown(engine::KeyCode::Escape)) {
+    if (!ScreenUtil::isBackPressed()) {
         return;
     }
     // A panel over the menu takes Escape itself.

@@ -41,7 +41,8 @@ void PauseGUI::onEnable() {
 }
 
 void PauseGUI::onUpdate() {
-    if (ScreenUtil::isBackPressed() && engine::Time::frameCount() != mOpenedFrame) {
+    if ((ScreenUtil::isBackPressed() || ScreenUtil::isPausePressed()) &&
+        engine::Time::frameCount() != mOpenedFrame) {
         OnCloseButtonClick();
     }
 }

@@ -38,7 +38,11 @@ void ScreenUtil::selectButton(const engine::SceneNode& pScreen, std::string_view
 }
 
 bool ScreenUtil::isBackPressed() {
-    return engine::Input::getKeyDown(engine::KeyCode::Escape);
+    return engine::Input::getButtonDown("Cancel");
+}
+
+bool ScreenUtil::isPausePressed() {
+    return engine::Input::getButtonDown("Menu") || engine::Input::getKeyDown(engine::KeyCode::P);
 }
 
 std::string ScreenUtil::translated(std::string_view pText) {

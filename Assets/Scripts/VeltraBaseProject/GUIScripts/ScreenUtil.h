@@ -22,8 +22,10 @@ public:
     // The button at pPath below the screen (a "/"-separated path of child names) becomes the
     // selection that Enter presses; nothing when it is missing.
     static void selectButton(const engine::SceneNode& pScreen, std::string_view pPath);
-    // Escape went down this frame.
+    // Back out of a screen: Escape, or a controller's B, went down this frame.
     static bool isBackPressed();
+    // Pause a run, or go on with it: Escape, P, or a controller's Start went down this frame.
+    static bool isPausePressed();
     // The authored text in the chosen language.
     static std::string translated(std::string_view pText);
 };

@@ -8,6 +8,7 @@
 #include "Assets/GameEngine/SoundsManager.h"
 #include "Assets/Scripts/AView/S_LanguageScript.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ScreenUtil.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopHandler.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ShopGUI/ShopItem.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
@@ -86,10 +87,11 @@ void ShopGUI::onStart() {
 
 void ShopGUI::onUpdate() {
     ShopHandler* shop = ShopHandler::instance.get();
-    const bool left = engine::Input::getKeyDown(engine::KeyCode::LeftArrow);
-    if (shop != nullptr && (left || engine::Input::getKeyDown(engine::KeyCode::RightArrow))) {
-        shop->stepSelection(left ? -1 : 1);
-        // The keys slide the strip; they do not move the selection between the buttons.
+    const float sideways = engine::Input::navigationDown().x;
+    if (shop != nullptr && sideways != 0.0f) {
+        shop->stepSelection(sideways < 0.0f ? -1 : 1);
+        // The keys, the d-pad and the stick slide the strip; they do not move the selection between
+        // the buttons.
         if (engine::EventSystem* events = engine::EventSystem::current(); events && mSelectedBeforeKeys) {
             events->setSelectedGameObject(mSelectedBeforeKeys.get());
         }
@@ -99,7 +101,7 @@ void ShopGUI::onUpdate() {
         showSelectedItem(*item);
     }
     keepASelection();
-    if (engine::Input::getKeyDown(engine::KeyCode::Escape)) {
+    if (ScreenUtil::isBackPressed()) {
         OnBackButtonClick();
     }
 }
