@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
     if (!line.isHeadless()) {
         engine::SdlOptions window;
         window.fullscreen = line.isFullscreen();
+        if (!line.isDemo()) {
+            window.narrowestAspect = GameScene::kNarrowestAspect;
+            window.widestAspect = GameScene::kWidestAspect;
+        }
         if (line.size()) {
             window.windowWidth = line.size()->first;
             window.windowHeight = line.size()->second;

@@ -24,15 +24,17 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // Polished dark tiles of 40 pixels, darker toward the edges.
+// Wide enough for a 21:9 screen; lit in its middle 360 pixels, the phone's view.
 Picture showroomFloor() {
-    constexpr int kWidth = 360;
+    constexpr int kWidth = 1480;
+    constexpr int kLit = 360;
     constexpr int kHeight = 640;
     constexpr int kTile = 40;
     Picture p(kWidth, kHeight);
     const std::vector<float> noise = ArtKit::noiseMap(64, 8, 0x5A0F, 2);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / kWidth - 0.5f;
+            const float u = (static_cast<float>(x) + 0.5f - kWidth * 0.5f) / kLit;
             const float v = (static_cast<float>(y) + 0.5f) / kHeight - 0.42f;
             const float vignette = std::clamp(1.0f - (u * u * 1.6f + v * v * 1.1f) * 1.5f, 0.35f, 1.0f);
             const int tx = x % kTile;

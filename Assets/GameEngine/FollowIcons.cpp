@@ -111,6 +111,9 @@ void FollowIcons::removeBossBody() {
 }
 
 void FollowIcons::onLateUpdate() {
+    // A window resized or switched to full screen since the first frame moves the edges.
+    screenW = static_cast<float>(engine::Screen::width());
+    screenH = static_cast<float>(engine::Screen::height());
     const std::pair<SpriteList*, engine::Ref<engine::SpriteRenderer>*> singles[] = {
         {&SpawnedMissile, &missileIcon}, {&SpawnedPoint, &pointIcon}, {&SpawnedBonus, &bonusIcon}};
     for (const auto& [list, icon] : singles) {

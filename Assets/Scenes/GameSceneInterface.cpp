@@ -13,6 +13,7 @@
 #include "Assets/Scripts/AView/GUI/AutoLanguageScript.h"
 #include "Assets/Scripts/AView/GUI/BlackClearScript.h"
 #include "Assets/Scripts/AView/GUI/GraphicFollowScript.h"
+#include "Assets/Scripts/AView/GUI/LandscapeLayoutScript.h"
 #include "Assets/Scripts/AView/GUI/StageProgressBarScript.h"
 #include "Assets/Scripts/SteeringWheel.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/InGameGUI.h"
@@ -35,6 +36,7 @@
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -44,11 +46,14 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
+using Assets::Scripts::AView::GUI::LandscapeLayoutScript;
 
 namespace GameSceneParts {
 namespace {
 
 constexpr const char* kBloodVignette = "ThisGame/UI/BloodVignette";
+// The opacity of the steering wheel and buttons during a run.
+constexpr float kSteeringAlpha = 0.5f;
 
 // The last-life warning: the screen's edges glow red, the middle stays clear.
 Picture bloodVignette() {
@@ -124,8 +129,10 @@ void buildCanvas(Built& built) {
     canvas->addComponent<RectTransform>();
     canvas->addComponent<Canvas>();
     auto* scaler = canvas->addComponent<CanvasScaler>();
+    // The phone's 540 x 960 always whole on screen: a taller screen gives the canvas more height, a
+    // wider one (landscape) more width.
     scaler->setReferenceResolution({540.0f, 960.0f});
-    scaler->setMatchWidthOrHeight(0.5f);
+    scaler->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     canvas->addComponent<GraphicRaycaster>();
     built.canvas = canvas;
 }
@@ -134,11 +141,17 @@ void buildControls(Built& built) {
     SceneNode* controls = stretch("GameWheelControl", built.canvas);
     built.controls = controls;
 
+    // In portrait the wheel sits between the buttons under the car; in landscape beside the left
+    // button, so that the field behind the car stays clear.
     SceneNode* wheelNode = rect("SteeringWheel", controls, {0.5f, 0.0f}, {0.0f, 150.0f}, {230.0f, 230.0f});
+    LandscapeLayoutScript::placeInLandscape(wheelNode, {0.0f, 0.0f}, {330.0f, 160.0f}, {230.0f, 230.0f});
     Image* wheelPicture = image(wheelNode, ArtNames::kSteeringWheel, 256, 256);
     wheelNode->addComponent<SteeringWheel>()->UI_Element = wheelPicture;
+    // The steering controls let the field show through, so that a car under them stays in sight.
+    wheelNode->addComponent<CanvasGroup>()->setAlpha(kSteeringAlpha);
 
     SceneNode* panel = stretch("ButtonPanel", controls);
+    panel->addComponent<CanvasGroup>()->setAlpha(kSteeringAlpha);
     auto* adapter = panel->addComponent<WheelAdapterScript>();
     Ref<WheelAdapterScript> adapterRef(adapter);
     auto pressable = [&](const std::string& name, Vector2 anchor, Vector2 position, const char* picture,
@@ -277,6 +290,7 @@ void buildInGameDisplay(Built& built) {
     label(rect("TextLife", lives, {0.0f, 0.5f}, {104.0f, 0.0f}, {100.0f, 44.0f}), "x4", 28, Color::white(),
           TextAnchor::MiddleLeft);
     lives->addComponent<PlayerLifeScript>();
+    LandscapeLayoutScript::keepInColumn(lives);
 
     SceneNode* badge = rect("StageBadge", display, top, {0.0f, -62.0f}, {126.0f, 94.0f});
     plainImage(badge, ArtNames::kHudStagePlate, 128, 80, 28.0f);
@@ -330,6 +344,7 @@ void buildInGameDisplay(Built& built) {
     // steer during a run, and Escape pauses.
     auto hudButton = [display](const char* name, Vector2 anchor, Vector2 position, const char* picture) {
         SceneNode* node = rect(name, display, anchor, position, {68.0f, 68.0f});
+        LandscapeLayoutScript::keepInColumn(node);
         image(node, picture, 96, 96);
         return node->addComponent<EventTrigger>();
     };

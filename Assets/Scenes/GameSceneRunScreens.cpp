@@ -169,8 +169,12 @@ void buildTutorialScreen(Built& built) {
         plain(row, ArtNames::kMenuRow, 256, 80, 30.0f);
         plain(rect("Icon", row, kLeft, {52.0f, 3.0f}, {64.0f, 64.0f}), tip.picture, tip.width, tip.height)
             ->setPreserveAspect(true);
-        words(rect("Text", row, kLeft, {256.0f, 3.0f}, {318.0f, 80.0f}), tip.words, 21, Color::white(),
-              TextAnchor::MiddleLeft);
+        // A long translation shrinks a little at some screen scales rather than overflow its row.
+        Text* line = words(rect("Text", row, kLeft, {256.0f, 3.0f}, {318.0f, 80.0f}), tip.words, 21,
+                           Color::white(), TextAnchor::MiddleLeft);
+        line->setResizeTextForBestFit(true);
+        line->setResizeTextMinSize(17);
+        line->setResizeTextMaxSize(21);
         popIn(row, delay, 0.08f);
         delay += 0.05f;
         y -= 104.0f;

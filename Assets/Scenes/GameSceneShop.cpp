@@ -142,7 +142,7 @@ void buildShopScreen(Built& built) {
                                {0.0f, 1.0f});
     bind(back, self, &ShopGUI::OnBackButtonClick);
     popIn(&back->node(), 0.05f, 0.2f);
-    SceneNode* title = rect("TextTitle", screenNode, {0.5f, 1.0f}, {0.0f, -56.0f}, {300.0f, 64.0f});
+    SceneNode* title = rect("TextTitle", screenNode, {0.5f, 1.0f}, {0.0f, -56.0f}, {300.0f, 70.0f});
     words(title, "商店", 44, kMenuGold);
     popIn(title, 0.0f, 0.12f);
     SceneNode* plate = rect("PointsPlate", screenNode, {0.5f, 1.0f}, {0.0f, -126.0f}, {210.0f, 56.0f});
@@ -234,7 +234,7 @@ void buildShop() {
 
     SceneNode* floor = shopNode("Floor", root);
     floor->transform().setLocalPosition(Vector3(0.0f, -0.5f, -kStripLift));
-    floorSprite(floor, ArtNames::kShopFloor, 360.0f, 640.0f, 48.0f, -20);
+    floorSprite(floor, ArtNames::kShopFloor, 1480.0f, 640.0f, 48.0f, -20);
     SceneNode* podium = shopNode("Podium", root);
     podium->transform().setLocalPosition(Vector3(0.0f, -0.2f, 0.0f));
     floorSprite(podium, ArtNames::kShopPodium, 192.0f, 192.0f, 50.0f, -10);

@@ -208,7 +208,9 @@ void SdlBackend::layout() {
     }
     mOutputWidth = w;
     mOutputHeight = h;
-    mGameRect = letterbox(w, h, mOptions.width, mOptions.height);
+    mGameRect = mOptions.narrowestAspect > 0.0
+                    ? fitAspectRange(w, h, mOptions.narrowestAspect, mOptions.widestAspect)
+                    : letterbox(w, h, mOptions.width, mOptions.height);
     if (mGameRect.w >= 1 && mGameRect.h >= 1 &&
         (Screen::width() != mGameRect.w || Screen::height() != mGameRect.h)) {
         Screen::setResolution(mGameRect.w, mGameRect.h);

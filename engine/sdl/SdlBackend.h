@@ -18,9 +18,9 @@ class InterfaceDrawer;
 class SceneDrawer;
 
 // The SDL platform: a resizable window (or, offscreen, a software-rendered surface), the game's
-// screen fitted into it with bars, vsync where there is one and pacing to the target frame rate,
-// devices polled into the input state, sound through SdlAudio, and the scene drawn each frame by a
-// SceneDrawer. Screen::width / height are the pixel size of the game's rectangle (real pixels on
+// screen fitted into it (with bars beyond the shapes it takes), vsync where there is one and pacing to the
+// target frame rate, devices polled into the input state, sound through SdlAudio, and the scene drawn each
+// frame by a SceneDrawer. Screen::width / height are the pixel size of the game's rectangle (real pixels on
 // HiDPI). Closing the window asks to quit.
 class SdlBackend final : public IBackend {
 public:

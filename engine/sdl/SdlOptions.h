@@ -7,7 +7,8 @@
 namespace engine {
 
 // How the SDL backend opens its window. The game keeps the shape width x height (a phone held
-// upright by default): a window of another shape shows bars. Offscreen renders with the software
+// upright by default), or the window's own shape within a range of shapes: a window of another
+// shape shows bars. Offscreen renders with the software
 // renderer into a surface of width x height, with no window; it is chosen by itself when the video
 // driver is "dummy" or no display is set.
 struct SdlOptions {
@@ -18,6 +19,11 @@ struct SdlOptions {
     // the game's size.
     int windowWidth = 0;
     int windowHeight = 0;
+    // The shapes (width / height) the game's screen may take besides width x height: a window of a
+    // shape between them is filled whole, a narrower or wider one shows bars beyond the nearest
+    // limit. Both 0: width x height only.
+    double narrowestAspect = 0.0;
+    double widestAspect = 0.0;
     // Full screen at the desktop's resolution.
     bool fullscreen = false;
     bool vsync = true;

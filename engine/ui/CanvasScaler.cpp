@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -29,8 +30,18 @@ float CanvasScaler::scaleFactor() const {
     if (mMode == ScaleMode::ConstantPixelSize) {
         return mConstant;
     }
-    const float logWidth = std::log2(static_cast<float>(Screen::width()) / mReference.x);
-    const float logHeight = std::log2(static_cast<float>(Screen::height()) / mReference.y);
+    const float byWidth = static_cast<float>(Screen::width()) / mReference.x;
+    const float byHeight = static_cast<float>(Screen::height()) / mReference.y;
+    switch (mMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::min(byWidth, byHeight);
+        case ScreenMatchMode::Shrink:
+            return std::max(byWidth, byHeight);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
+    const float logWidth = std::log2(byWidth);
+    const float logHeight = std::log2(byHeight);
     return std::exp2(logWidth + (logHeight - logWidth) * mMatch);
 }
 

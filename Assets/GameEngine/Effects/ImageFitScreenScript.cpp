@@ -14,8 +14,22 @@ void ImageFitScreenScript::onStart() {
         engine::Debug::logWarning("ImageFitScreenScript: no image on " + node().name());
         return;
     }
-    const engine::Canvas* canvas = rect->canvas();
+    fit(*rect);
+}
+
+void ImageFitScreenScript::onUpdate() {
+    auto* rect = getComponent<engine::RectTransform>();
+    if (rect != nullptr &&
+        (engine::Screen::width() != mFittedWidth || engine::Screen::height() != mFittedHeight)) {
+        fit(*rect);
+    }
+}
+
+void ImageFitScreenScript::fit(engine::RectTransform& pRect) {
+    mFittedWidth = engine::Screen::width();
+    mFittedHeight = engine::Screen::height();
+    const engine::Canvas* canvas = pRect.canvas();
     const float scale = canvas != nullptr && canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
-    rect->setSizeDelta(engine::Vector2(static_cast<float>(engine::Screen::width()) / scale,
+    pRect.setSizeDelta(engine::Vector2(static_cast<float>(engine::Screen::width()) / scale,
                                        static_cast<float>(engine::Screen::height()) / scale));
 }

@@ -69,7 +69,7 @@ void buildRateUsPopup(SceneNode& pRoot) {
     pRoot.addComponent<engine::Canvas>()->setSortingOrder(PromptPrefabs::kPopupSortingOrder);
     auto* scaler = pRoot.addComponent<engine::CanvasScaler>();
     scaler->setReferenceResolution({540.0f, 960.0f});
-    scaler->setMatchWidthOrHeight(0.5f);
+    scaler->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     pRoot.addComponent<engine::GraphicRaycaster>();
 
     SceneNode* back = GameSceneParts::stretch("GroupBack", &pRoot);

@@ -35,6 +35,29 @@ TEST(LetterboxTest, KeepsTheGameShapeWithBars) {
     }
 }
 
+TEST(LetterboxTest, ARangeOfShapesFillsTheOutputAndBarsOnlyBeyondIt) {
+    struct Case {
+        int outW, outH;
+        double narrowest, widest;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {1920, 1080, 0.45, 2.4, {0, 0, 1920, 1080}},    // landscape inside the range: whole
+        {540, 960, 0.45, 2.4, {0, 0, 540, 960}},        // portrait inside the range: whole
+        {3840, 1080, 0.45, 2.4, {624, 0, 2592, 1080}},  // wider than the widest: side bars
+        {400, 1000, 0.5, 2.0, {0, 100, 400, 800}},      // narrower than the narrowest: top and bottom
+        {300, 200, 0.0, 2.0, {0, 0, 300, 200}},         // no range: the whole output
+        {300, 200, 2.0, 1.0, {0, 0, 300, 200}},         // a range upside down: the whole output
+    };
+    for (const Case& c : cases) {
+        const PixelRect r = fitAspectRange(c.outW, c.outH, c.narrowest, c.widest);
+        EXPECT_EQ(r.x, c.expected.x) << c.outW << "x" << c.outH;
+        EXPECT_EQ(r.y, c.expected.y) << c.outW << "x" << c.outH;
+        EXPECT_EQ(r.w, c.expected.w) << c.outW << "x" << c.outH;
+        EXPECT_EQ(r.h, c.expected.h) << c.outW << "x" << c.outH;
+    }
+}
+
 class WideWindowTest : public SdlFixture {
 protected:
     static SdlOptions wide() {
@@ -58,6 +81,30 @@ TEST_F(WideWindowTest, GameKeepsItsShapeBetweenBars) {
     EXPECT_TRUE(near(pixel(250, 100), bar));
     EXPECT_TRUE(near(pixel(105, 5), Color32(0, 0, 255, 255)));
     EXPECT_TRUE(near(pixel(150, 100), Color32(255, 0, 0, 255)));
+}
+
+class ShapeRangeWindowTest : public SdlFixture {
+protected:
+    static SdlOptions wideWithRange() {
+        SdlOptions o;
+        o.windowWidth = 300;
+        o.windowHeight = 200;
+        o.narrowestAspect = 0.45;
+        o.widestAspect = 2.4;
+        return o;
+    }
+    ShapeRangeWindowTest() : SdlFixture(wideWithRange()) {}
+};
+
+TEST_F(ShapeRangeWindowTest, AGameOfManyShapesFillsTheWholeWindow) {
+    mCamera->setBackgroundColor(Color::blue());
+    mRuntime.step(1);
+    EXPECT_EQ(Screen::width(), 300);
+    EXPECT_EQ(Screen::height(), 200);
+    EXPECT_EQ(backend().gameRect().x, 0);
+    EXPECT_EQ(backend().gameRect().w, 300);
+    EXPECT_TRUE(near(pixel(2, 100), Color32(0, 0, 255, 255))) << "no bars";
+    EXPECT_TRUE(near(pixel(297, 100), Color32(0, 0, 255, 255))) << "no bars";
 }
 
 class ScreenshotTest : public SdlFixture {

@@ -45,6 +45,20 @@ TEST_F(RectTransformTest, ScalerMatchesWidthOrHeight) {
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
 }
 
+TEST_F(RectTransformTest, ExpandKeepsTheWholeReferenceOnScreenAndShrinkFillsIt) {
+    scaler->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    Screen::setResolution(1920, 1080);  // landscape: the height decides, the canvas grows wide
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.125f);
+    EXPECT_NEAR(canvas->size().x, 1706.67f, 0.01f);
+    EXPECT_NEAR(canvas->size().y, 960.0f, 0.01f);
+    Screen::setResolution(1080, 2400);  // a tall phone: the width decides, the canvas grows tall
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+    EXPECT_NEAR(canvas->size().y, 1200.0f, 0.01f);
+    scaler->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Shrink);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.5f);
+    EXPECT_NEAR(canvas->size().x, 432.0f, 0.01f);
+}
+
 TEST_F(RectTransformTest, AnchorsPivotAndCorners) {
     SceneNode* panel = SceneNode::create("Panel", root);
     auto* pr = panel->addComponent<RectTransform>();

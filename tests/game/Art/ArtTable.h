@@ -154,7 +154,7 @@ inline const std::vector<PictureCase>& pictureCases() {
         {kMenuPlayGlow, 256, 128},
         {kMenuTag, 128, 40},
         {kMenuSelectFrame, 128, 128},
-        {kShopFloor, 360, 640},
+        {kShopFloor, 1480, 640},
         {kShopPodium, 192, 192},
         {kShopLock, 128, 128},
         {kShopButtonUnlock, 256, 104},
@@ -193,8 +193,7 @@ inline const std::vector<SoundCase>& soundCases() {
         {kSoundTankFire, 0.70f},  {kSoundTankHit, 0.45f},       {kSoundBoostEngine, 1.0f},
         {kSoundBoostDash, 1.1f},  {kSoundRotor, 1.0f},          {kSoundLaserHum, 1.0f},
         {kSoundLaserAngry, 0.7f}, {kSoundBomberDrone, 2.0f},    {kSoundPurchase, 0.90f},
-        {kSoundFirework, 1.6f},
-        {kMusicChase, 12.0f},
+        {kSoundFirework, 1.6f},   {kMusicChase, 12.0f},
     };
     return cases;
 }

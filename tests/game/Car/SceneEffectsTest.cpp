@@ -174,26 +174,26 @@ TEST_F(SceneEffectsTest, AConstantRotationTurnsAboutItsOwnUpAxisAtNinetyDegreesA
     EXPECT_LT(engine::Vector3::distance(spinner->transform().up(), tilt * engine::Vector3::up()), 1e-4f);
 }
 
-// On screens larger and smaller than the canvas's reference, the image covers the screen exactly.
-TEST_F(SceneEffectsTest, AnImageFitsTheScreenAtAnyCanvasScale) {
-    for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{270, 480}}) {
+// On screens larger and smaller than the canvas's reference, the image covers the screen exactly;
+// a screen resized later (a window made landscape) is covered again.
+TEST_F(SceneEffectsTest, AnImageFitsTheScreenAtAnyCanvasScaleAndAfterAResize) {
+    engine::Screen::setResolution(1080, 1920);
+    engine::SceneNode* node = makeRect("Veil", 0.0f, 0.0f, 10.0f, 10.0f, engine::SceneNode::find("Canvas"));
+    auto* rect = node->getComponent<engine::RectTransform>();
+    rect->setAnchorMin({0.5f, 0.5f});
+    rect->setAnchorMax({0.5f, 0.5f});
+    rect->setAnchoredPosition({0.0f, 0.0f});
+    node->addComponent<engine::Image>();
+    node->addComponent<ImageFitScreenScript>();
+    for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{270, 480}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(w);
         engine::Screen::setResolution(w, h);
-        engine::SceneNode* node =
-            makeRect("Veil", 0.0f, 0.0f, 10.0f, 10.0f, engine::SceneNode::find("Canvas"));
-        auto* rect = node->getComponent<engine::RectTransform>();
-        rect->setAnchorMin({0.5f, 0.5f});
-        rect->setAnchorMax({0.5f, 0.5f});
-        rect->setAnchoredPosition({0.0f, 0.0f});
-        node->addComponent<engine::Image>();
-        node->addComponent<ImageFitScreenScript>();
         runtime.step();
         const auto corners = rect->getWorldCorners();
         EXPECT_NEAR(corners[0].x, 0.0f, 0.5f);
         EXPECT_NEAR(corners[0].y, 0.0f, 0.5f);
         EXPECT_NEAR(corners[2].x, static_cast<float>(w), 0.5f);
         EXPECT_NEAR(corners[2].y, static_cast<float>(h), 0.5f);
-        engine::Object::destroy(node);
     }
 }
 

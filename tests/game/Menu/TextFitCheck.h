@@ -4,6 +4,7 @@
 
 #include "Assets/Scripts/AView/GUI/TextStyleScript.h"
 #include "engine/core/SceneNode.h"
+#include "engine/render/Screen.h"
 #include "engine/sdl/text/TextStyle.h"
 #include "engine/sdl/ui/InterfaceTextDrawer.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +12,7 @@
 #include "engine/ui/Text.h"
 
 // Every text below the screen with something to show fits its rectangle, measured as the interface
-// draws it: in its face and size, at the canvas's scale.
+// draws it: in its face and size, at the canvas's scale; and the rectangle lies on the screen.
 inline void expectTextsFit(const engine::SceneNode* pScreen, engine::InterfaceTextDrawer& pDrawer) {
     ASSERT_NE(pScreen, nullptr);
     const auto* canvas = pScreen->getComponentInParent<engine::Canvas>();
@@ -29,6 +30,13 @@ inline void expectTextsFit(const engine::SceneNode* pScreen, engine::InterfaceTe
             pDrawer.layout(*text, style, box.width, box.height, pixelsPerUnit);
         EXPECT_LE(laid.layout.width, laid.width + 0.5f) << text->node().name() << ": " << text->text();
         EXPECT_LE(laid.layout.height, laid.height + 0.5f) << text->node().name() << ": " << text->text();
+        const auto corners = text->getComponent<engine::RectTransform>()->getWorldCorners();
+        const float width = static_cast<float>(engine::Screen::width());
+        const float height = static_cast<float>(engine::Screen::height());
+        EXPECT_TRUE(corners[0].x >= -1.0f && corners[0].y >= -1.0f && corners[2].x <= width + 1.0f &&
+                    corners[2].y <= height + 1.0f)
+            << text->node().name() << " off the screen: " << text->text() << " at (" << corners[0].x << ", "
+            << corners[0].y << ") - (" << corners[2].x << ", " << corners[2].y << ")";
         ++measured;
     }
     EXPECT_GT(measured, 0);

@@ -6,6 +6,7 @@
 
 #include "Assets/Leaderboard/Leaderboard.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/InGameGUI.h"
+#include "Assets/Scripts/VeltraBaseProject/RateUsPopup.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "MenuFixture.h"
 #include "TextFitCheck.h"
@@ -23,6 +24,9 @@ struct Language {
 };
 const Language kLanguages[] = {
     {"en_US.UTF-8", "en"}, {"zh_TW.UTF-8", "tw"}, {"zh_CN.UTF-8", "cn"}, {"ja_JP.UTF-8", "jp"}};
+
+// Two phones held upright and two monitors.
+const std::pair<int, int> kScreenSizes[] = {{540, 960}, {1080, 1920}, {1920, 1080}, {1366, 768}};
 
 // Every screen of the menus and of a run, laid out as drawn: each text measured in its face and
 // size against its rectangle.
@@ -42,8 +46,8 @@ protected:
     engine::InterfaceTextDrawer mDrawer{nullptr};
 };
 
-TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageOnBothPhoneScreens) {
-    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageOnPhonesAndMonitors) {
+    for (const auto& [width, height] : kScreenSizes) {
         for (const Language& language : kLanguages) {
             SCOPED_TRACE(std::string(language.locale) + " " + std::to_string(width) + "x" +
                          std::to_string(height));
@@ -62,6 +66,14 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageOnBothPhoneScreens) {
             pressKey(engine::KeyCode::Escape);
             expectTextsFit(menuChild("PanelQuit"));
             pressKey(engine::KeyCode::Escape);
+            press(menuButton("BossButton"));
+            seconds(kScreenEntrySeconds);
+            expectTextsFit(menuChild("PanelSelectBoss"));
+            pressKey(engine::KeyCode::Escape);
+            RateUsPopup::instance->Show();
+            seconds(kScreenEntrySeconds);
+            expectTextsFit(&RateUsPopup::instance->node());
+            RateUsPopup::instance->showing = false;
             openLanguageScreen();
             expectTextsFit(languageScreen());
             press(languageReturn());
@@ -88,10 +100,10 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageOnBothPhoneScreens) {
     }
 }
 
-// The ending: each closing text once typed whole, then the score, in every language on both screens.
-TEST_F(TextFitTest, TheEndingsTextsFitInEveryLanguageOnBothPhoneScreens) {
-    const auto onBothScreens = [this](const engine::SceneNode* pScreen) {
-        for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+// The ending: each closing text once typed whole, then the score, in every language on every screen.
+TEST_F(TextFitTest, TheEndingsTextsFitInEveryLanguageOnPhonesAndMonitors) {
+    const auto onEveryScreen = [this](const engine::SceneNode* pScreen) {
+        for (const auto& [width, height] : kScreenSizes) {
             SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
             engine::Screen::setResolution(width, height);
             runtime->step();
@@ -117,7 +129,7 @@ TEST_F(TextFitTest, TheEndingsTextsFitInEveryLanguageOnBothPhoneScreens) {
             if (whole > 70.0) {
                 ScoreHandler::instance->score = 99999999;
             }
-            onBothScreens(ending);
+            onEveryScreen(ending);
         }
         EXPECT_TRUE(ending->findChild("GroupEnd")->activeSelf());
     }

@@ -28,8 +28,9 @@ protected:
     engine::InterfaceTextDrawer mDrawer{nullptr};
 };
 
-TEST_F(ShopScreenTest, EveryVehicleIsNamedInEachLanguageAndEveryTextFitsOnBothPhoneScreens) {
-    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+TEST_F(ShopScreenTest, EveryVehicleIsNamedInEachLanguageAndEveryTextFitsOnPhonesAndMonitors) {
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1366, 768}}) {
         for (const ShopLanguage& language : kShopLanguages) {
             SCOPED_TRACE(std::string(language.locale) + " " + std::to_string(width) + "x" +
                          std::to_string(height));
