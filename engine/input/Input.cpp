@@ -91,6 +91,9 @@ int Input::lastController() {
 bool Input::hasFocus() {
     return ask([](InputState& s) { return s.hasFocus(); }, true);
 }
+bool Input::isKeyNavigation() {
+    return ask([](InputState& s) { return s.isKeyNavigation(); }, false);
+}
 InputState* Input::script() {
     return InputState::instance();
 }

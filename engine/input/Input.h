@@ -46,6 +46,8 @@ public:
     static InputDevice lastDevice();
     static int lastController();
     static bool hasFocus();
+    // The player moves through the interface by keys (InputState::isKeyNavigation).
+    static bool isKeyNavigation();
     // The state itself, to feed events (tests script input through it); null without a runtime.
     static InputState* script();
 };

@@ -24,6 +24,10 @@ bool validKey(KeyCode key) {
 bool validButton(ControllerButton button) {
     return button >= ControllerButton::A && button < ControllerButton::Count;
 }
+bool isArrow(KeyCode key) {
+    return key == KeyCode::UpArrow || key == KeyCode::DownArrow || key == KeyCode::LeftArrow ||
+           key == KeyCode::RightArrow;
+}
 bool validMouse(int button) {
     return button >= 0 && button < InputState::kMouseButtons;
 }
@@ -65,15 +69,15 @@ void InputState::feedAfter(int frames, const InputEvent& event) {
 }
 
 void InputState::update() {
-    mKeysDown.reset();
-    mKeysUp.reset();
-    mMouseDown.fill(false);
-    mMouseUp.fill(false);
-    for (auto& [id, controller] : mControllers) {
+    mDevices.keysDown.reset();
+    mDevices.keysUp.reset();
+    mDevices.mouseDown.fill(false);
+    mDevices.mouseUp.fill(false);
+    for (auto& [id, controller] : mDevices.controllers) {
         controller.down.reset();
     }
-    std::erase_if(mFingers, [](const Finger& f) { return f.ended && !f.began; });
-    for (Finger& f : mFingers) {
+    std::erase_if(mDevices.fingers, [](const Finger& f) { return f.ended && !f.began; });
+    for (Finger& f : mDevices.fingers) {
         f.began = false;
         f.moved = false;
         f.previous = f.position;
@@ -86,43 +90,47 @@ void InputState::update() {
         }
     }
     std::erase_if(mScript, [](const std::pair<int, InputEvent>& step) { return step.first < 0; });
+    if (mFilter) {
+        mFilter(events);
+    }
     for (const InputEvent& event : events) {
         apply(event);
         noteDevice(event);
     }
     rebuildTouches();
-    mNavigation = findNavigation();
+    mDevices.navigation = findNavigation();
+    mDevices.keyNavigation = mDevices.keyNavigation || mDevices.navigation != Vector2::zero();
 }
 
 void InputState::noteDevice(const InputEvent& event) {
     using Type = InputEvent::Type;
     switch (event.type) {
         case Type::KeyDown:
-            mLastDevice = InputDevice::Keyboard;
+            mDevices.lastDevice = InputDevice::Keyboard;
             break;
         case Type::MouseDown:
         case Type::FingerDown:
-            mLastDevice = InputDevice::Pointer;
+            mDevices.lastDevice = InputDevice::Pointer;
             break;
         case Type::ControllerAdded:
         case Type::ControllerButtonDown:
             if (isControllerConnected(event.id)) {
-                mLastDevice = InputDevice::Controller;
-                mLastController = event.id;
+                mDevices.lastDevice = InputDevice::Controller;
+                mDevices.lastController = event.id;
             }
             break;
         case Type::ControllerAxisMotion:
             // A stick at rest drifts: only a real push counts.
             if (isControllerConnected(event.id) && std::fabs(event.value) >= kStickNavigationThreshold) {
-                mLastDevice = InputDevice::Controller;
-                mLastController = event.id;
+                mDevices.lastDevice = InputDevice::Controller;
+                mDevices.lastController = event.id;
             }
             break;
         case Type::ControllerRemoved:
-            if (mLastDevice == InputDevice::Controller && mLastController == event.id) {
+            if (mDevices.lastDevice == InputDevice::Controller && mDevices.lastController == event.id) {
                 const std::vector<int> left = controllers();
-                mLastController = left.empty() ? -1 : left.back();
-                mLastDevice = left.empty() ? InputDevice::Keyboard : InputDevice::Controller;
+                mDevices.lastController = left.empty() ? -1 : left.back();
+                mDevices.lastDevice = left.empty() ? InputDevice::Keyboard : InputDevice::Controller;
             }
             break;
         default:
@@ -143,7 +151,7 @@ Vector2 InputState::findNavigation() {
     }
     constexpr float t = kStickNavigationThreshold;
     for (const int id : controllers()) {
-        Controller& pad = mControllers[id];
+        Controller& pad = mDevices.controllers[id];
         const Vector2 stick(controllerAxis(id, ControllerAxis::LeftX),
                             controllerAxis(id, ControllerAxis::LeftY));
         const Vector2 before = pad.previousStick;
@@ -173,7 +181,7 @@ Vector2 InputState::findNavigation() {
 }
 
 InputState::Finger* InputState::finger(int id) {
-    for (Finger& f : mFingers) {
+    for (Finger& f : mDevices.fingers) {
         if (f.id == id && !f.ended) {
             return &f;
         }
@@ -185,48 +193,51 @@ void InputState::apply(const InputEvent& event) {
     using Type = InputEvent::Type;
     switch (event.type) {
         case Type::KeyDown:
-            if (validKey(event.key) && !mKeys.test(bit(event.key))) {
-                mKeys.set(bit(event.key));
-                mKeysDown.set(bit(event.key));
+            if (validKey(event.key) && !mDevices.keys.test(bit(event.key))) {
+                mDevices.keys.set(bit(event.key));
+                mDevices.keysDown.set(bit(event.key));
+                mDevices.keyNavigation = mDevices.keyNavigation || isArrow(event.key);
             }
             break;
         case Type::KeyUp:
-            if (validKey(event.key) && mKeys.test(bit(event.key))) {
-                mKeys.reset(bit(event.key));
-                mKeysUp.set(bit(event.key));
+            if (validKey(event.key) && mDevices.keys.test(bit(event.key))) {
+                mDevices.keys.reset(bit(event.key));
+                mDevices.keysUp.set(bit(event.key));
             }
             break;
         case Type::MouseMove:
-            mMousePosition = {event.x, event.y};
+            mDevices.mousePosition = {event.x, event.y};
             break;
         case Type::MouseDown:
-            mMousePosition = {event.x, event.y};
-            if (validMouse(event.id) && !mMouse[event.id]) {
-                mMouse[event.id] = true;
-                mMouseDown[event.id] = true;
+            mDevices.mousePosition = {event.x, event.y};
+            if (validMouse(event.id) && !mDevices.mouse[event.id]) {
+                mDevices.mouse[event.id] = true;
+                mDevices.mouseDown[event.id] = true;
             }
+            mDevices.keyNavigation = false;
             break;
         case Type::MouseUp:
-            mMousePosition = {event.x, event.y};
-            if (validMouse(event.id) && mMouse[event.id]) {
-                mMouse[event.id] = false;
-                mMouseUp[event.id] = true;
+            mDevices.mousePosition = {event.x, event.y};
+            if (validMouse(event.id) && mDevices.mouse[event.id]) {
+                mDevices.mouse[event.id] = false;
+                mDevices.mouseUp[event.id] = true;
             }
             break;
         case Type::FingerDown: {
             if (finger(event.id) != nullptr) {
                 break;
             }
-            const bool primary =
-                std::none_of(mFingers.begin(), mFingers.end(), [](const Finger& f) { return !f.ended; });
-            if (!primary && !mMultiTouch) {
+            const bool primary = std::none_of(mDevices.fingers.begin(), mDevices.fingers.end(),
+                                              [](const Finger& f) { return !f.ended; });
+            if (!primary && !mDevices.multiTouch) {
                 break;
             }
             Finger f;
             f.id = event.id;
             f.position = f.previous = {event.x, event.y};
             f.began = true;
-            mFingers.push_back(f);
+            mDevices.fingers.push_back(f);
+            mDevices.keyNavigation = false;
             if (primary) {
                 apply({Type::MouseDown, KeyCode::None, 0, event.x, event.y});
             }
@@ -236,8 +247,8 @@ void InputState::apply(const InputEvent& event) {
             if (Finger* f = finger(event.id)) {
                 f->position = {event.x, event.y};
                 f->moved = true;
-                if (f == &mFingers.front()) {
-                    mMousePosition = f->position;
+                if (f == &mDevices.fingers.front()) {
+                    mDevices.mousePosition = f->position;
                 }
             }
             break;
@@ -245,67 +256,71 @@ void InputState::apply(const InputEvent& event) {
             if (Finger* f = finger(event.id)) {
                 f->position = {event.x, event.y};
                 f->ended = true;
-                if (f == &mFingers.front()) {
+                if (f == &mDevices.fingers.front()) {
                     apply({Type::MouseUp, KeyCode::None, 0, event.x, event.y});
                 }
             }
             break;
         case Type::ControllerAdded:
-            if (mControllers.count(event.id) == 0) {
-                mControllers[event.id].order = mNextControllerOrder++;
+            if (mDevices.controllers.count(event.id) == 0) {
+                mDevices.controllers[event.id].order = mDevices.nextControllerOrder++;
             }
-            mControllers[event.id].type = event.controllerType;
+            mDevices.controllers[event.id].type = event.controllerType;
             break;
         case Type::ControllerRemoved:
-            mControllers.erase(event.id);
+            mDevices.controllers.erase(event.id);
             break;
         case Type::ControllerButtonDown: {
-            auto it = mControllers.find(event.id);
-            if (it != mControllers.end() && validButton(event.button) &&
+            auto it = mDevices.controllers.find(event.id);
+            if (it != mDevices.controllers.end() && validButton(event.button) &&
                 !it->second.held.test(bit(event.button))) {
                 it->second.held.set(bit(event.button));
                 it->second.down.set(bit(event.button));
+                mDevices.keyNavigation =
+                    mDevices.keyNavigation ||
+                    (event.button >= ControllerButton::DpadUp && event.button <= ControllerButton::DpadRight);
             }
             break;
         }
         case Type::ControllerButtonUp: {
-            auto it = mControllers.find(event.id);
-            if (it != mControllers.end() && validButton(event.button)) {
+            auto it = mDevices.controllers.find(event.id);
+            if (it != mDevices.controllers.end() && validButton(event.button)) {
                 it->second.held.reset(bit(event.button));
             }
             break;
         }
         case Type::ControllerAxisMotion: {
-            auto it = mControllers.find(event.id);
+            auto it = mDevices.controllers.find(event.id);
             const auto index = static_cast<std::size_t>(event.axis);
-            if (it != mControllers.end() && index < it->second.axes.size() && std::isfinite(event.value)) {
+            if (it != mDevices.controllers.end() && index < it->second.axes.size() &&
+                std::isfinite(event.value)) {
                 it->second.axes[index] = std::clamp(event.value, -1.0f, 1.0f);
             }
             break;
         }
         case Type::FocusGained:
-            mFocus = true;
+            mDevices.focus = true;
             break;
         case Type::FocusLost:
-            mFocus = false;
+            mDevices.focus = false;
             // Keys and buttons held when the window loses focus never report their release.
-            for (std::size_t k = 0; k < mKeys.size(); ++k) {
-                if (mKeys.test(k)) {
-                    mKeysUp.set(k);
+            for (std::size_t k = 0; k < mDevices.keys.size(); ++k) {
+                if (mDevices.keys.test(k)) {
+                    mDevices.keysUp.set(k);
                 }
             }
-            mKeys.reset();
+            mDevices.keys.reset();
             for (int b = 0; b < kMouseButtons; ++b) {
-                mMouseUp[b] = mMouseUp[b] || mMouse[b];
-                mMouse[b] = false;
+                mDevices.mouseUp[b] = mDevices.mouseUp[b] || mDevices.mouse[b];
+                mDevices.mouse[b] = false;
             }
             break;
     }
 }
 
 void InputState::rebuildTouches() {
-    mTouches.clear();
-    for (const Finger& f : mFingers) {
+    mDevices.touches.clear();
+    for (const Finger& f : mDevices.fingers) {
         Touch t;
         t.fingerId = f.id;
         t.position = f.position;
@@ -313,7 +328,7 @@ void InputState::rebuildTouches() {
         t.phase =
             f.began ? TouchPhase::Began
                     : (f.ended ? TouchPhase::Ended : (f.moved ? TouchPhase::Moved : TouchPhase::Stationary));
-        mTouches.push_back(t);
+        mDevices.touches.push_back(t);
     }
 }
 
@@ -343,29 +358,29 @@ void InputState::pointerUp(float x, float y, int fingerId) {
 }
 
 bool InputState::getKey(KeyCode key) const {
-    return validKey(key) && mKeys.test(bit(key));
+    return validKey(key) && mDevices.keys.test(bit(key));
 }
 bool InputState::getKeyDown(KeyCode key) const {
-    return validKey(key) && mKeysDown.test(bit(key));
+    return validKey(key) && mDevices.keysDown.test(bit(key));
 }
 bool InputState::getKeyUp(KeyCode key) const {
-    return validKey(key) && mKeysUp.test(bit(key));
+    return validKey(key) && mDevices.keysUp.test(bit(key));
 }
 bool InputState::anyKey() const {
-    return mKeys.any() || mMouse[0] || mMouse[1] || mMouse[2];
+    return mDevices.keys.any() || mDevices.mouse[0] || mDevices.mouse[1] || mDevices.mouse[2];
 }
 bool InputState::anyKeyDown() const {
-    return mKeysDown.any() || mMouseDown[0] || mMouseDown[1] || mMouseDown[2];
+    return mDevices.keysDown.any() || mDevices.mouseDown[0] || mDevices.mouseDown[1] || mDevices.mouseDown[2];
 }
 
 bool InputState::getMouseButton(int button) const {
-    return validMouse(button) && mMouse[button];
+    return validMouse(button) && mDevices.mouse[button];
 }
 bool InputState::getMouseButtonDown(int button) const {
-    return validMouse(button) && mMouseDown[button];
+    return validMouse(button) && mDevices.mouseDown[button];
 }
 bool InputState::getMouseButtonUp(int button) const {
-    return validMouse(button) && mMouseUp[button];
+    return validMouse(button) && mDevices.mouseUp[button];
 }
 
 Touch InputState::getTouch(int index) const {
@@ -373,12 +388,12 @@ Touch InputState::getTouch(int index) const {
         Debug::logError("Index out of bounds: no touch " + std::to_string(index));
         return {};
     }
-    return mTouches[static_cast<std::size_t>(index)];
+    return mDevices.touches[static_cast<std::size_t>(index)];
 }
 
 std::vector<int> InputState::controllers() const {
     std::vector<std::pair<int, int>> ordered;
-    for (const auto& [id, controller] : mControllers) {
+    for (const auto& [id, controller] : mDevices.controllers) {
         ordered.emplace_back(controller.order, id);
     }
     std::sort(ordered.begin(), ordered.end());
@@ -390,9 +405,9 @@ std::vector<int> InputState::controllers() const {
 }
 
 float InputState::controllerAxis(int id, ControllerAxis axis) const {
-    auto it = mControllers.find(id);
+    auto it = mDevices.controllers.find(id);
     const auto index = static_cast<std::size_t>(axis);
-    if (it == mControllers.end() || index >= it->second.axes.size()) {
+    if (it == mDevices.controllers.end() || index >= it->second.axes.size()) {
         return 0.0f;
     }
     const auto& axes = it->second.axes;
@@ -400,11 +415,11 @@ float InputState::controllerAxis(int id, ControllerAxis axis) const {
         const float x = axes[static_cast<std::size_t>(ax)];
         const float y = axes[static_cast<std::size_t>(ay)];
         const float length = std::sqrt(x * x + y * y);
-        if (length <= mDeadZone) {
+        if (length <= mDevices.deadZone) {
             return 0.0f;
         }
         // Rescaled so the reading starts at 0 at the dead zone's edge and reaches 1 at the rim.
-        const float scaled = std::min(1.0f, (length - mDeadZone) / (1.0f - mDeadZone));
+        const float scaled = std::min(1.0f, (length - mDevices.deadZone) / (1.0f - mDevices.deadZone));
         return axes[index] / length * scaled;
     };
     switch (axis) {
@@ -415,34 +430,34 @@ float InputState::controllerAxis(int id, ControllerAxis axis) const {
         case ControllerAxis::RightY:
             return stick(ControllerAxis::RightX, ControllerAxis::RightY);
         default:
-            return axes[index] <= mDeadZone ? 0.0f : axes[index];
+            return axes[index] <= mDevices.deadZone ? 0.0f : axes[index];
     }
 }
 
 bool InputState::controllerButton(int id, ControllerButton button) const {
-    auto it = mControllers.find(id);
-    return it != mControllers.end() && validButton(button) && it->second.held.test(bit(button));
+    auto it = mDevices.controllers.find(id);
+    return it != mDevices.controllers.end() && validButton(button) && it->second.held.test(bit(button));
 }
 
 bool InputState::controllerButtonDown(int id, ControllerButton button) const {
-    auto it = mControllers.find(id);
-    return it != mControllers.end() && validButton(button) && it->second.down.test(bit(button));
+    auto it = mDevices.controllers.find(id);
+    return it != mDevices.controllers.end() && validButton(button) && it->second.down.test(bit(button));
 }
 
 bool InputState::anyControllerButtonDown(ControllerButton button) const {
     return validButton(button) &&
-           std::any_of(mControllers.begin(), mControllers.end(),
+           std::any_of(mDevices.controllers.begin(), mDevices.controllers.end(),
                        [button](const auto& pad) { return pad.second.down.test(bit(button)); });
 }
 
 ControllerType InputState::controllerType(int id) const {
-    auto it = mControllers.find(id);
-    return it != mControllers.end() ? it->second.type : ControllerType::Generic;
+    auto it = mDevices.controllers.find(id);
+    return it != mDevices.controllers.end() ? it->second.type : ControllerType::Generic;
 }
 
 void InputState::setDeadZone(float zone) {
     if (std::isfinite(zone)) {
-        mDeadZone = std::clamp(zone, 0.0f, 0.95f);
+        mDevices.deadZone = std::clamp(zone, 0.0f, 0.95f);
     }
 }
 

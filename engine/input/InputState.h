@@ -2,8 +2,10 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input/ControllerButton.h"
@@ -28,6 +30,52 @@ public:
     // How far a stick is pushed before it moves through a menu, once per push.
     static constexpr float kStickNavigationThreshold = 0.5f;
 
+private:
+    struct Controller {
+        int order = 0;
+        std::array<float, static_cast<std::size_t>(ControllerAxis::Count)> axes{};
+        std::bitset<static_cast<std::size_t>(ControllerButton::Count)> held;
+        std::bitset<static_cast<std::size_t>(ControllerButton::Count)> down;
+        ControllerType type = ControllerType::Generic;
+        // The left stick at the last navigation check.
+        Vector2 previousStick;
+    };
+    struct Finger {
+        int id = 0;
+        Vector2 position;
+        Vector2 previous;
+        bool began = false;
+        bool moved = false;
+        bool ended = false;
+    };
+    using KeyBits = std::bitset<static_cast<std::size_t>(KeyCode::Count)>;
+
+public:
+    // What the devices report, as a whole: kept and put back by a replay of recorded input.
+    struct Devices {
+        KeyBits keys;
+        KeyBits keysDown;
+        KeyBits keysUp;
+        std::array<bool, kMouseButtons> mouse{};
+        std::array<bool, kMouseButtons> mouseDown{};
+        std::array<bool, kMouseButtons> mouseUp{};
+        Vector2 mousePosition;
+        std::vector<Finger> fingers;
+        std::vector<Touch> touches;
+        bool multiTouch = true;
+        std::map<int, Controller> controllers;
+        int nextControllerOrder = 0;
+        float deadZone = kDefaultDeadZone;
+        bool focus = true;
+        bool keyNavigation = false;
+        InputDevice lastDevice = InputDevice::Pointer;
+        int lastController = -1;
+        Vector2 navigation;
+    };
+    // Sees the events of each input frame before they are applied, and may change them (a recorder
+    // keeps them, a replay puts recorded ones in their place).
+    using EventFilter = std::function<void(std::vector<InputEvent>&)>;
+
     InputState() = default;
     InputState(const InputState&) = delete;
     InputState& operator=(const InputState&) = delete;
@@ -40,6 +88,10 @@ public:
     static InputState& install(Runtime& runtime);
 
     void feed(const InputEvent& event);
+    void setEventFilter(EventFilter filter) { mFilter = std::move(filter); }
+    const Devices& devices() const { return mDevices; }
+    // Puts the devices' state back; events waiting in the queue stay.
+    void restoreDevices(const Devices& devices) { mDevices = devices; }
     // A script step: the event is applied at the input point `frames` frames after the next one
     // (0: the next one, as feed).
     void feedAfter(int frames, const InputEvent& event);
@@ -67,23 +119,23 @@ public:
     bool getMouseButton(int button) const;
     bool getMouseButtonDown(int button) const;
     bool getMouseButtonUp(int button) const;
-    Vector2 mousePosition() const { return mMousePosition; }
+    Vector2 mousePosition() const { return mDevices.mousePosition; }
 
-    int touchCount() const { return static_cast<int>(mTouches.size()); }
+    int touchCount() const { return static_cast<int>(mDevices.touches.size()); }
     // The touch at index (0 ≤ index < touchCount); a default touch with an error line otherwise.
     Touch getTouch(int index) const;
     // Off: only the first finger is tracked.
-    bool multiTouchEnabled() const { return mMultiTouch; }
-    void setMultiTouchEnabled(bool enabled) { mMultiTouch = enabled; }
+    bool multiTouchEnabled() const { return mDevices.multiTouch; }
+    void setMultiTouchEnabled(bool enabled) { mDevices.multiTouch = enabled; }
 
     // Connected controllers by id, in the order they were connected.
     std::vector<int> controllers() const;
-    bool isControllerConnected(int id) const { return mControllers.count(id) != 0; }
+    bool isControllerConnected(int id) const { return mDevices.controllers.count(id) != 0; }
     // The axis after the dead zone (sticks radially, so small drift reads 0).
     float controllerAxis(int id, ControllerAxis axis) const;
     bool controllerButton(int id, ControllerButton button) const;
     bool controllerButtonDown(int id, ControllerButton button) const;
-    float deadZone() const { return mDeadZone; }
+    float deadZone() const { return mDevices.deadZone; }
     void setDeadZone(float zone);
 
     // The family of a connected controller; Generic for an unknown id.
@@ -91,14 +143,17 @@ public:
 
     // The device a player pressed, touched or moved last (a controller also when it is plugged in);
     // Pointer before anything. lastController() is the controller's id while that is a controller.
-    InputDevice lastDevice() const { return mLastDevice; }
-    int lastController() const { return mLastController; }
+    InputDevice lastDevice() const { return mDevices.lastDevice; }
+    int lastController() const { return mDevices.lastController; }
 
     // A move through a menu this frame, one of the four unit directions or zero: an arrow key, a
     // controller's d-pad, or its left stick pushed past kStickNavigationThreshold (once per push).
-    Vector2 navigationDown() const { return mNavigation; }
+    Vector2 navigationDown() const { return mDevices.navigation; }
 
-    bool hasFocus() const { return mFocus; }
+    bool hasFocus() const { return mDevices.focus; }
+    // The player moves through the interface by keys: true from the first arrow key or d-pad press,
+    // false again from the first press of the mouse or a finger.
+    bool isKeyNavigation() const { return mDevices.keyNavigation; }
 
     // "Horizontal" (arrows, A/D, the first controller's left stick x) or "Vertical" (arrows, W/S,
     // left stick y), -1..1; another name gives 0 and an error line.
@@ -110,25 +165,6 @@ public:
     bool anyControllerButtonDown(ControllerButton button) const;
 
 private:
-    struct Controller {
-        int order = 0;
-        std::array<float, static_cast<std::size_t>(ControllerAxis::Count)> axes{};
-        std::bitset<static_cast<std::size_t>(ControllerButton::Count)> held;
-        std::bitset<static_cast<std::size_t>(ControllerButton::Count)> down;
-        ControllerType type = ControllerType::Generic;
-        // The left stick at the last navigation check.
-        Vector2 previousStick;
-    };
-    struct Finger {
-        int id = 0;
-        Vector2 position;
-        Vector2 previous;
-        bool began = false;
-        bool moved = false;
-        bool ended = false;
-    };
-    using KeyBits = std::bitset<static_cast<std::size_t>(KeyCode::Count)>;
-
     void apply(const InputEvent& event);
     void noteDevice(const InputEvent& event);
     Vector2 findNavigation();
@@ -139,23 +175,8 @@ private:
     std::vector<InputEvent> mQueue;
     // Scripted events with the number of input points still to wait.
     std::vector<std::pair<int, InputEvent>> mScript;
-    KeyBits mKeys;
-    KeyBits mKeysDown;
-    KeyBits mKeysUp;
-    std::array<bool, kMouseButtons> mMouse{};
-    std::array<bool, kMouseButtons> mMouseDown{};
-    std::array<bool, kMouseButtons> mMouseUp{};
-    Vector2 mMousePosition;
-    std::vector<Finger> mFingers;
-    std::vector<Touch> mTouches;
-    bool mMultiTouch = true;
-    std::map<int, Controller> mControllers;
-    int mNextControllerOrder = 0;
-    float mDeadZone = kDefaultDeadZone;
-    bool mFocus = true;
-    InputDevice mLastDevice = InputDevice::Pointer;
-    int mLastController = -1;
-    Vector2 mNavigation;
+    EventFilter mFilter;
+    Devices mDevices;
 };
 
 }  // namespace engine

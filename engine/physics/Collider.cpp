@@ -100,7 +100,7 @@ void Collider::detach() {
     mWorld->forgetCollider(*this);
     if (mStaticBody != nullptr) {
         mWorld->removeStatic(*this);
-        mWorld->world().DestroyBody(mStaticBody);
+        mWorld->destroyBody(mStaticBody);
         mStaticBody = nullptr;
     } else if (mOwner != nullptr && mOwner->mBody != nullptr) {
         mFixture->GetUserData().pointer = 0;

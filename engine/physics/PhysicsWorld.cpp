@@ -39,13 +39,29 @@ bool hears(const Collider* c) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime)
-    : mRuntime(runtime),
-      mWorld(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
-      mListener(std::make_unique<ContactListener>(*this)) {
+    : mRuntime(runtime), mListener(std::make_unique<ContactListener>(*this)) {
+    makeWorld();
+    mHookId = mRuntime.addFrameHook(FramePoint::FixedStep, [this](float dt) { step(dt); });
+}
+
+void PhysicsWorld::makeWorld() {
+    if (mWorld != nullptr) {
+        mWorld->SetContactListener(nullptr);
+    }
+    mWorld = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     // Sleeping bodies miss sensors swept over them and bodies moved by code: nothing sleeps.
     mWorld->SetAllowSleeping(false);
     mWorld->SetContactListener(mListener.get());
-    mHookId = mRuntime.addFrameHook(FramePoint::FixedStep, [this](float dt) { step(dt); });
+}
+
+void PhysicsWorld::destroyBody(b2Body* body) {
+    if (body == nullptr) {
+        return;
+    }
+    mWorld->DestroyBody(body);
+    if (mWorld->GetBodyCount() == 0 && !mInStep) {
+        makeWorld();
+    }
 }
 
 PhysicsWorld::~PhysicsWorld() {

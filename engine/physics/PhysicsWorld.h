@@ -10,6 +10,7 @@
 #include "engine/core/ContactTypes.h"
 #include "engine/core/Ref.h"
 
+class b2Body;
 class b2World;
 
 namespace engine {
@@ -23,6 +24,10 @@ class Runtime;
 // first rigid body or collider and stepped at FramePoint::FixedStep. Each step: bodies take the
 // poses code gave their transforms, the world steps, poses go back to the transforms, then the
 // contacts collected during the step are delivered to both nodes' components.
+//
+// Once its last body goes, the world starts afresh, so that what it simulates next does not depend on
+// what it simulated before (Box2D's proxy ids, and so the order of its contacts, come from a free
+// list): a scene loaded again steps exactly as it did when it was first loaded.
 //
 // Pair rules: a trigger contact needs a rigid body on at least one side (kinematic counts), a
 // collision a non-kinematic one. Trigger stays come every step after the enter while the pair
@@ -52,6 +57,8 @@ public:
     b2World& world() { return *mWorld; }
     float stepSeconds() const { return mStepSeconds; }
     void addBody(Rigidbody& body);
+    // Destroys a body of the world (after removeBody or removeStatic).
+    void destroyBody(b2Body* body);
     void removeBody(Rigidbody& body);
     void addStatic(Collider& collider);
     void removeStatic(Collider& collider);
@@ -96,6 +103,7 @@ private:
     void findKinematicPairs();
     void queue(const Pair& pair, ContactHook hook, const Vector3& velocityA, const Vector3& velocityB);
     void deliver();
+    void makeWorld();
 
     Runtime& mRuntime;
     std::unique_ptr<b2World> mWorld;

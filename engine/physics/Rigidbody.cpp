@@ -110,7 +110,7 @@ void Rigidbody::destroyBody() {
         c->detach();
     }
     mWorld->removeBody(*this);
-    mWorld->world().DestroyBody(mBody);
+    mWorld->destroyBody(mBody);
     mBody = nullptr;
     mHasMoveTarget = mHasMoveRotation = mMovedByVelocity = false;
     // Colliders still in play go to the next body above, or become static.

@@ -211,9 +211,9 @@ TEST_F(InputStateTest, LastDeviceAndControllerFamilyMenuMovesAndNamedButtons) {
         ControllerButton button;
         bool submit, cancel, menu;
     };
-    for (const Press& p : {Press{ControllerButton::A, true, false, false},
-                           Press{ControllerButton::B, false, true, false},
-                           Press{ControllerButton::Start, false, false, true}}) {
+    for (const Press& p :
+         {Press{ControllerButton::A, true, false, false}, Press{ControllerButton::B, false, true, false},
+          Press{ControllerButton::Start, false, false, true}}) {
         pad(Type::ControllerButtonDown, 3, p.button);
         EXPECT_EQ(Input::getButtonDown("Submit"), p.submit);
         EXPECT_EQ(Input::getButtonDown("Cancel"), p.cancel);
@@ -228,6 +228,50 @@ TEST_F(InputStateTest, LastDeviceAndControllerFamilyMenuMovesAndNamedButtons) {
     pad(Type::ControllerRemoved, 3);
     pad(Type::ControllerRemoved, 8);
     EXPECT_EQ(Input::lastDevice(), InputDevice::Keyboard) << "no pad left";
+}
+
+TEST_F(InputStateTest, ArrowsAndTheDpadNavigateByKeysUntilThePointerIsPressed) {
+    EXPECT_FALSE(Input::isKeyNavigation());
+    input.pressKey(KeyCode::Space);
+    runtime.step();
+    EXPECT_FALSE(Input::isKeyNavigation()) << "only the keys that move the selection";
+    input.pressKey(KeyCode::DownArrow);
+    runtime.step();
+    EXPECT_TRUE(Input::isKeyNavigation());
+    input.pointerDown(10.0f, 10.0f);
+    runtime.step();
+    EXPECT_FALSE(Input::isKeyNavigation());
+    input.feed({InputEvent::Type::ControllerAdded, KeyCode::None, 3});
+    input.feed(
+        {InputEvent::Type::ControllerButtonDown, KeyCode::None, 3, 0.0f, 0.0f, ControllerButton::DpadLeft});
+    runtime.step();
+    EXPECT_TRUE(Input::isKeyNavigation());
+}
+
+TEST_F(InputStateTest, TheDevicesPutBackAndTheFilterSeesEachFramesEvents) {
+    input.pressKey(KeyCode::LeftArrow);
+    input.moveMouse(30.0f, 40.0f);
+    runtime.step();
+    const InputState::Devices kept = input.devices();
+    std::vector<InputEvent> seen;
+    input.setEventFilter([&](std::vector<InputEvent>& events) {
+        seen = events;
+        events.clear();  // a replay puts its own in their place
+    });
+    input.releaseKey(KeyCode::LeftArrow);
+    runtime.step();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].type, InputEvent::Type::KeyUp);
+    EXPECT_TRUE(Input::getKey(KeyCode::LeftArrow)) << "the filter dropped the release";
+    input.setEventFilter({});
+    input.releaseKey(KeyCode::LeftArrow);
+    input.moveMouse(1.0f, 2.0f);
+    runtime.step();
+    EXPECT_FALSE(Input::getKey(KeyCode::LeftArrow));
+    input.restoreDevices(kept);
+    EXPECT_TRUE(Input::getKey(KeyCode::LeftArrow));
+    EXPECT_EQ(Input::mousePosition(), Vector2(30.0f, 40.0f));
+    EXPECT_TRUE(Input::isKeyNavigation());
 }
 
 TEST(InputWithoutRuntime, ReadsAsReleased) {

@@ -30,12 +30,6 @@ void SelectionFrameScript::onCreate() {
 }
 
 void SelectionFrameScript::onLateUpdate() {
-    using engine::Input;
-    if (Input::navigationDown() != engine::Vector2::zero()) {
-        sIsKeyboard = true;
-    } else if (Input::getMouseButtonDown(0) || Input::touchCount() > 0) {
-        sIsKeyboard = false;
-    }
     engine::Image* image = mImage.get();
     auto* own = getComponent<engine::RectTransform>();
     if (image == nullptr || own == nullptr) {
@@ -47,8 +41,9 @@ void SelectionFrameScript::onLateUpdate() {
         selected != nullptr ? selected->getComponent<engine::Selectable>() : nullptr;
     const auto* rect = selected != nullptr ? selected->getComponent<engine::RectTransform>() : nullptr;
     const auto* canvas = getComponentInParent<engine::Canvas>();
-    const bool show = sIsKeyboard && control != nullptr && control->isActiveAndEnabled() && rect != nullptr &&
-                      canvas != nullptr && isInside(selected, node().parent());
+    const bool show = engine::Input::isKeyNavigation() && control != nullptr &&
+                      control->isActiveAndEnabled() && rect != nullptr && canvas != nullptr &&
+                      isInside(selected, node().parent());
     image->setEnabled(show);
     if (!show) {
         return;

@@ -11,9 +11,9 @@ class Image;
 namespace Assets::Scripts::AView::GUI {
 
 // A glowing frame around the control the keyboard or the controller has selected, so that a player
-// who moves with the arrow keys sees where Enter goes. Shown from the first arrow key on, hidden
-// again by the pointer, and only for a selected control inside this object's parent (its
-// screen). The object's rectangle must lie over its whole parent.
+// who moves with the arrow keys sees where Enter goes. Shown while the player moves by keys
+// (from the first arrow key on, until the pointer is pressed), and only for a selected control inside this
+// object's parent (its screen). The object's rectangle must lie over its whole parent.
 class SelectionFrameScript : public engine::Behaviour {
     ENGINE_CLONEABLE(SelectionFrameScript)
 public:
@@ -30,8 +30,6 @@ protected:
 
 private:
     engine::Ref<engine::Image> mImage;
-    // The player steers the interface by keys: shared by every screen's frame.
-    static inline bool sIsKeyboard = false;
 };
 
 }  // namespace Assets::Scripts::AView::GUI
