@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -86,12 +88,13 @@ public:
     }
 
     // Starts making the named values on worker threads (one fewer than the processors, at most
-    // four, at least one); names without a generator, and values made or being made, are passed
-    // over.
+    // four; none on one processor) that yield to the other threads of the process; names without a
+    // generator, and values made or being made, are passed over.
     void prepare(const std::vector<std::string>& names) {
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+        const unsigned processors = std::thread::hardware_concurrency();  // 0 when not known
+        const unsigned threads = processors > 1 ? std::min(processors - 1, 4u) : 0;
         std::lock_guard guard(mLock);
-        if (mStopping) {
+        if (mStopping || threads == 0) {
             return;
         }
         mQueue.insert(mQueue.end(), names.begin(), names.end());
@@ -133,6 +136,10 @@ private:
     }
 
     void work() {
+#if defined(__linux__)
+        // On Linux the nice value is the calling thread's own.
+        setpriority(PRIO_PROCESS, 0, 10);
+#endif
         std::unique_lock lock(mLock);
         while (!mStopping && !mQueue.empty()) {
             const std::string name = std::move(mQueue.front());
