@@ -5,21 +5,26 @@
 # work on a shared machine.
 #   scripts/bench-report.sh                the table (about five minutes)
 #   BENCH_REPS=9 scripts/bench-report.sh   more repetitions per benchmark (default 5)
+#   BENCH_DIR=DIR BENCH_BUILD=0 scripts/bench-report.sh   the programs of another build folder as
+#                                          they are (DIR/bench/bench_*, DIR/app/redlightrun)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 core=${BENCH_CORE:-2}
 reps=${BENCH_REPS:-5}
-cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
+dir=${BENCH_DIR:-build/bench}
+if [ "${BENCH_BUILD:-1}" != 0 ]; then
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench >/dev/null
+fi
 out=$(mktemp -d)
 xpid=""
 trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$out"' EXIT
 
-# Runs build/bench/bench/bench_NAME with the given filter; for each benchmark the repetition with
+# Runs $dir/bench/bench_NAME with the given filter; for each benchmark the repetition with
 # the lowest real time goes to NAME.csv.
 run() {
   local name=$1 filter=$2
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "$core" "build/bench/bench/bench_$name" \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "$core" "$dir/bench/bench_$name" \
     --benchmark_filter="$filter" --benchmark_repetitions="$reps" --benchmark_enable_random_interleaving=true \
     --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR == 1 { print; next } $1 ~ /_(mean|median|stddev|cv)"$/ { next }
@@ -102,7 +107,7 @@ if command -v Xvfb >/dev/null; then
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$disp" ] && break; sleep 0.1; done
   start() {
     RLR_LAUNCH_NS=$(date +%s%N) DISPLAY=":$disp" SDL_AUDIODRIVER=dummy \
-      build/bench/app/redlightrun --frames 1 --data-dir "$1" 2>&1 >/dev/null |
+      "$dir/app/redlightrun" --frames 1 --data-dir "$1" 2>&1 >/dev/null |
       sed -n 's/.*presented \([0-9.]*\) ms.*/\1/p'
   }
   fastest() { sort -n | head -n 1; }

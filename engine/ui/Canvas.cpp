@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneNode.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -29,8 +31,22 @@ std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
     if (!isActiveAndEnabled()) {
         return out;
     }
-    for (Graphic* g : getComponentsInChildren<Graphic>()) {
-        if (g->isActiveAndEnabled() && g->node().getComponentInParent<Canvas>(true) == this) {
+    // Which graphics lie below and which canvas each belongs to change only with the scene's
+    // structure: found again only then.
+    const std::uint64_t stamp =
+        Runtime::current() != nullptr ? Runtime::current()->world().structureStamp() : 0;
+    if (stamp == 0 || stamp != mGraphicsStamp) {
+        mGraphics.clear();
+        for (Graphic* g : getComponentsInChildren<Graphic>()) {
+            if (g->node().getComponentInParent<Canvas>(true) == this) {
+                mGraphics.push_back(g);
+            }
+        }
+        mGraphicsStamp = stamp;
+    }
+    out.reserve(mGraphics.size());
+    for (Graphic* g : mGraphics) {
+        if (g->isActiveAndEnabled()) {
             out.push_back(g);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -17,7 +18,8 @@ class Canvas : public Behaviour {
     ENGINE_CLONEABLE(Canvas)
 public:
     Canvas() = default;
-    Canvas(const Canvas&) = default;
+    // A copy keeps the settings, not the graphics found under the original.
+    Canvas(const Canvas& other) : Behaviour(other), mSortingOrder(other.mSortingOrder) {}
 
     int sortingOrder() const { return mSortingOrder; }
     void setSortingOrder(int order) { mSortingOrder = order; }
@@ -37,6 +39,10 @@ protected:
 
 private:
     int mSortingOrder = 0;
+    // The graphics on active nodes below that belong to this canvas, in tree order, and the scene's
+    // structure they were found in (World::structureStamp).
+    mutable std::vector<Graphic*> mGraphics;
+    mutable std::uint64_t mGraphicsStamp = 0;
 };
 
 }  // namespace engine
