@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
             window.narrowestAspect = GameScene::kNarrowestAspect;
             window.widestAspect = GameScene::kWidestAspect;
         }
+        window.windowed = line.isWindowed();
+        // A counted run (a screenshot, a test) neither takes the kept window nor changes it.
+        window.rememberWindow = !counted;
         if (line.size()) {
             window.windowWidth = line.size()->first;
             window.windowHeight = line.size()->second;

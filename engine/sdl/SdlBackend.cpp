@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/audio/SdlAudio.h"
 #include "engine/sdl/input/SdlInput.h"
 #include "engine/sdl/services/AdBannerDrawer.h"
@@ -50,6 +51,7 @@ void keepFreedMemoryForReuse() {
 }  // namespace
 
 SdlBackend::SdlBackend(SdlOptions options) : mOptions(std::move(options)) {
+    mSizeGiven = mOptions.windowWidth >= 1 && mOptions.windowHeight >= 1;
     if (mOptions.width < 1 || mOptions.height < 1) {
         Debug::logError("SdlBackend: refused a window size below 1 pixel; 540 x 960 is used");
         mOptions.width = 540;
@@ -71,9 +73,7 @@ SdlBackend::~SdlBackend() {
     if (mSurface != nullptr) {
         SDL_FreeSurface(mSurface);
     }
-    if (mWindow != nullptr) {
-        SDL_DestroyWindow(mWindow);
-    }
+    mWindow.reset();
     if (mControllers) {
         closeSdlControllers();
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -96,29 +96,24 @@ void SdlBackend::attach(Runtime& runtime) {
         startControllers(runtime);
     }
     if (!mOffscreen) {
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        int x = SDL_WINDOWPOS_CENTERED;
-        int y = SDL_WINDOWPOS_CENTERED;
-        int width = mOptions.windowWidth;
-        int height = mOptions.windowHeight;
-        SDL_Rect desktop;
-        if (mOptions.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
-            // Made at the desktop's place and size, so the window covers the screen even where no
-            // window manager honours the full-screen request.
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
-            x = desktop.x;
-            y = desktop.y;
-            width = desktop.w;
-            height = desktop.h;
-        } else if (mOptions.fullscreen) {
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SdlWindow::Request request;
+        request.title = mOptions.title;
+        if (mSizeGiven) {
+            request.size = PixelRect{0, 0, mOptions.windowWidth, mOptions.windowHeight};
         }
-        mWindow = SDL_CreateWindow(mOptions.title.c_str(), x, y, width, height, flags);
+        request.fullscreen = mOptions.fullscreen;
+        request.windowed = mOptions.windowed;
+        request.remember = mOptions.rememberWindow;
+        request.aspect = static_cast<double>(mOptions.width) / mOptions.height;
+        request.narrowest = mOptions.narrowestAspect;
+        request.widest = mOptions.widestAspect;
+        mWindow = SdlWindow::open(request);
         if (mWindow != nullptr) {
+            SDL_GetWindowSize(mWindow->get(), &mOptions.windowWidth, &mOptions.windowHeight);
             const Uint32 vsync = mOptions.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-            mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | vsync);
+            mRenderer = SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | vsync);
             if (mRenderer == nullptr) {
-                mRenderer = SDL_CreateRenderer(mWindow, -1, vsync);
+                mRenderer = SDL_CreateRenderer(window(), -1, vsync);
             }
             SDL_RendererInfo info;
             mVsync = mRenderer != nullptr && SDL_GetRendererInfo(mRenderer, &info) == 0 &&
@@ -127,10 +122,7 @@ void SdlBackend::attach(Runtime& runtime) {
         if (mRenderer == nullptr) {
             Debug::logError(std::string("SdlBackend: cannot open the window: ") + SDL_GetError() +
                             "; drawing offscreen");
-            if (mWindow != nullptr) {
-                SDL_DestroyWindow(mWindow);
-                mWindow = nullptr;
-            }
+            mWindow.reset();
             mOffscreen = true;
         }
     }
@@ -194,6 +186,10 @@ void SdlBackend::detach(Runtime& runtime) {
     mDrawer.reset();
 }
 
+SDL_Window* SdlBackend::window() const {
+    return mWindow != nullptr ? mWindow->get() : nullptr;
+}
+
 double SdlBackend::nowSeconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -217,11 +213,11 @@ void SdlBackend::layout() {
     }
     // Density in real pixels: the display's, times the pixels per window point on HiDPI.
     float dpi = 0.0f;
-    if (mWindow != nullptr &&
-        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(mWindow), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
+    if (window() != nullptr &&
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window()), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
         int ww = 0;
         int wh = 0;
-        SDL_GetWindowSize(mWindow, &ww, &wh);
+        SDL_GetWindowSize(window(), &ww, &wh);
         Screen::setDpi(ww > 0 ? dpi * static_cast<float>(w) / static_cast<float>(ww) : dpi);
     }
 }
@@ -232,9 +228,9 @@ void SdlBackend::pace(const Runtime& runtime) {
     if (fps <= 0 || mOffscreen) {
         return;
     }
-    if (mVsync && mWindow != nullptr) {
+    if (mVsync && window() != nullptr) {
         SDL_DisplayMode mode;
-        if (SDL_GetWindowDisplayMode(mWindow, &mode) == 0 &&
+        if (SDL_GetWindowDisplayMode(window(), &mode) == 0 &&
             (mode.refresh_rate == 0 || fps >= mode.refresh_rate - 1)) {
             return;
         }
@@ -253,12 +249,12 @@ void SdlBackend::pace(const Runtime& runtime) {
 
 void SdlBackend::mapPointer(SDL_Event& e) const {
     // Window points to the game's pixels; the input layer turns y upward with the window's height.
-    if (mWindow == nullptr) {
+    if (window() == nullptr) {
         return;
     }
     int ww = 0;
     int wh = 0;
-    SDL_GetWindowSize(mWindow, &ww, &wh);
+    SDL_GetWindowSize(window(), &ww, &wh);
     if (ww < 1 || wh < 1) {
         return;
     }
@@ -299,6 +295,9 @@ double SdlBackend::beginFrame(Runtime& runtime) {
     if (mVideo) {
         SDL_Event e;
         while (SDL_PollEvent(&e) != 0) {
+            if (mWindow != nullptr && mWindow->handle(e)) {
+                continue;
+            }
             if (e.type == SDL_QUIT) {
                 mQuit = true;
             } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

@@ -16,6 +16,7 @@ namespace engine {
 
 class InterfaceDrawer;
 class SceneDrawer;
+class SdlWindow;
 
 // The SDL platform: a resizable window (or, offscreen, a software-rendered surface), the game's
 // screen fitted into it (with bars beyond the shapes it takes), vsync where there is one and pacing to the
@@ -42,7 +43,9 @@ public:
 
     bool isOffscreen() const { return mOffscreen; }
     SDL_Renderer* renderer() const { return mRenderer; }
-    SDL_Window* window() const { return mWindow; }
+    SDL_Window* window() const;
+    // The window on the desktop; null offscreen.
+    SdlWindow* desktopWindow() const { return mWindow.get(); }
     SceneDrawer* drawer() const { return mDrawer.get(); }
     // The game's rectangle in output pixels.
     const PixelRect& gameRect() const { return mGameRect; }
@@ -62,7 +65,9 @@ private:
     bool mVideo = false;
     bool mControllers = false;
     bool mQuit = false;
-    SDL_Window* mWindow = nullptr;
+    // The size was given: neither the kept one nor a default.
+    bool mSizeGiven = false;
+    std::unique_ptr<SdlWindow> mWindow;
     SDL_Renderer* mRenderer = nullptr;
     SDL_Surface* mSurface = nullptr;
     std::unique_ptr<SceneDrawer> mDrawer;

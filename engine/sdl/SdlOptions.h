@@ -24,8 +24,13 @@ struct SdlOptions {
     // limit. Both 0: width x height only.
     double narrowestAspect = 0.0;
     double widestAspect = 0.0;
-    // Full screen at the desktop's resolution.
+    // Full screen at the desktop's resolution, or a window, by request; neither: as the stored
+    // settings keep it with rememberWindow, else a window.
     bool fullscreen = false;
+    bool windowed = false;
+    // The window's size, place and full-screen state are read from the stored settings (when no
+    // size is given) and kept there.
+    bool rememberWindow = false;
     bool vsync = true;
     bool offscreen = false;
     // Files of controller mappings in SDL's text format read besides the resources folder's (those
