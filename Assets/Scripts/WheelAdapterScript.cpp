@@ -1,5 +1,8 @@
 #include "Assets/Scripts/WheelAdapterScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Assets/Scripts/SteeringWheel.h"
 #include "Assets/Scripts/UUtility/Util/UCoroutineUtil.h"
 #include "Assets/Scripts/UUtility/Util/UGetChildUtil.h"
@@ -8,6 +11,25 @@
 
 using Assets::Scripts::UUtility::Util::UCoroutineUtil;
 using Assets::Scripts::UUtility::Util::UGetChildUtil;
+
+float WheelAdapterScript::controllerSteering() {
+    using engine::ControllerAxis;
+    using engine::ControllerButton;
+    using engine::Input;
+    float strongest = 0.0f;
+    for (const int id : Input::controllers()) {
+        const float shoulders = (Input::controllerButton(id, ControllerButton::RightShoulder) ? 1.0f : 0.0f) -
+                                (Input::controllerButton(id, ControllerButton::LeftShoulder) ? 1.0f : 0.0f);
+        const float steer = std::clamp(Input::controllerAxis(id, ControllerAxis::LeftX) +
+                                           Input::controllerAxis(id, ControllerAxis::TriggerRight) -
+                                           Input::controllerAxis(id, ControllerAxis::TriggerLeft) + shoulders,
+                                       -1.0f, 1.0f);
+        if (std::fabs(steer) > std::fabs(strongest)) {
+            strongest = steer;
+        }
+    }
+    return strongest;
+}
 
 void WheelAdapterScript::onCreate() {
     instance = this;
@@ -76,6 +98,9 @@ void WheelAdapterScript::onUpdate() {
         keyHeld = true;
     } else if (DebugMode::IsKeyArrowControl && engine::Input::getKey(engine::KeyCode::RightArrow)) {
         hold(kHeldAngle);
+        keyHeld = true;
+    } else if (const float pad = controllerSteering(); pad != 0.0f) {
+        hold(pad * kHeldAngle);
         keyHeld = true;
     }
     if (mIsLeftDown && !mIsRightDown) {

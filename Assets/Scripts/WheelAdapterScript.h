@@ -9,7 +9,8 @@ namespace engine {
 struct PointerEventData;
 }
 
-// The left and right steering buttons (and the arrow keys): hold the wheel at a fixed turn.
+// The left and right steering buttons (and the arrow keys): hold the wheel at a fixed turn. A
+// controller holds it in proportion, as a finger drags it.
 class WheelAdapterScript : public engine::Behaviour {
     ENGINE_CLONEABLE(WheelAdapterScript)
 public:
@@ -24,6 +25,10 @@ public:
 
     WheelAdapterScript() = default;
     WheelAdapterScript(const WheelAdapterScript& other) = default;
+
+    // The strongest steering of the connected controllers, -1 (left) to 1: the left stick sideways,
+    // the right trigger less the left one, the shoulder buttons held.
+    static float controllerSteering();
 
     // The buttons and keys stop acting for pSeconds of game time.
     void noControl(float pSeconds);

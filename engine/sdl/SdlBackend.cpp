@@ -311,7 +311,7 @@ double SdlBackend::beginFrame(Runtime& runtime) {
     const double now = nowSeconds();
     const double delta = now - mLastFrame;
     mLastFrame = now;
-    return delta;
+    return mOffscreen && mOptions.frameTime > 0.0 ? mOptions.frameTime : delta;
 }
 
 void SdlBackend::render(Runtime& runtime) {

@@ -33,6 +33,9 @@ struct SdlOptions {
     bool rememberWindow = false;
     bool vsync = true;
     bool offscreen = false;
+    // Offscreen, frames of this many seconds when above 0 (tests): the game's time then does not
+    // hang on the machine's speed. 0: the clock's.
+    double frameTime = 0.0;
     // Files of controller mappings in SDL's text format read besides the resources folder's (those
     // missing are passed over).
     std::vector<std::filesystem::path> controllerMappings;
