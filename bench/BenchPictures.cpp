@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "Assets/Art/ArtNames.h"
 #include "Assets/Art/GameArt.h"
+#include "Assets/Art/TitlePictures.h"
 #include "engine/core/Runtime.h"
 #include "engine/picture/Picture.h"
 #include "engine/picture/Pictures.h"
@@ -46,6 +48,24 @@ void BM_MakeTheShopsPictures(benchmark::State& state) {
     makePictures(state, "ThisGame/Shop/");
 }
 BENCHMARK(BM_MakeTheShopsPictures)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The main menu's titles in the four languages, drawn with the fonts on the main thread at start-up.
+// Registered again before each round, which drops the kept pictures.
+void BM_MakeTheTitles(benchmark::State& state) {
+    engine::RuntimeOptions options;
+    options.logToConsole = false;
+    engine::Runtime runtime(options);
+    const char* const names[] = {ArtNames::kTitleEnglish, ArtNames::kTitleChineseTraditional,
+                                 ArtNames::kTitleChineseSimplified, ArtNames::kTitleJapanese};
+    for (auto _ : state) {
+        TitlePictures::registerAll();
+        for (const char* name : names) {
+            const engine::Picture picture = engine::Pictures::make(name);
+            benchmark::DoNotOptimize(picture.pixels().data());
+        }
+    }
+}
+BENCHMARK(BM_MakeTheTitles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -58,40 +58,54 @@ Picture words(const std::string& pWords, engine::SystemLanguage pFace, int pSize
 }
 
 // The mask's coverage grown by pRadius pixels (the largest alpha within the disc), padded by the
-// radius on every side.
+// radius on every side. The disc is taken row by row: span holds the largest alpha within k pixels
+// to either side, widened one pixel at a time, and each row of the disc whose half width is k takes
+// it.
 std::vector<float> grown(const Picture& pMask, int pRadius, int& pWidth, int& pHeight) {
     pWidth = pMask.width() + 2 * pRadius;
     pHeight = pMask.height() + 2 * pRadius;
-    std::vector<float> alpha(static_cast<std::size_t>(pMask.width() * pMask.height()));
+    const auto size = static_cast<std::size_t>(pWidth * pHeight);
+    std::vector<float> span(size, 0.0f);
     for (int y = 0; y < pMask.height(); ++y) {
         for (int x = 0; x < pMask.width(); ++x) {
-            alpha[static_cast<std::size_t>(y * pMask.width() + x)] =
+            span[static_cast<std::size_t>((y + pRadius) * pWidth + x + pRadius)] =
                 static_cast<float>(pMask.pixel(x, y).a) / 255.0f;
         }
     }
-    std::vector<std::pair<int, int>> disc;
-    for (int dy = -pRadius; dy <= pRadius; ++dy) {
-        for (int dx = -pRadius; dx <= pRadius; ++dx) {
-            if (dx * dx + dy * dy <= pRadius * pRadius) {
-                disc.emplace_back(dx, dy);
-            }
-        }
-    }
-    std::vector<float> out(static_cast<std::size_t>(pWidth * pHeight), 0.0f);
-    for (int y = 0; y < pHeight; ++y) {
-        for (int x = 0; x < pWidth; ++x) {
-            float best = 0.0f;
-            for (const auto& [dx, dy] : disc) {
-                const int sx = x - pRadius + dx;
-                const int sy = y - pRadius + dy;
-                if (sx >= 0 && sy >= 0 && sx < pMask.width() && sy < pMask.height()) {
-                    best = std::max(best, alpha[static_cast<std::size_t>(sy * pMask.width() + sx)]);
-                    if (best >= 1.0f) {
-                        break;
+    std::vector<float> wider(size);
+    std::vector<float> out(size, 0.0f);
+    for (int k = 0; k <= pRadius; ++k) {
+        if (k > 0) {
+            for (int y = 0; y < pHeight; ++y) {
+                const float* from = span.data() + static_cast<std::size_t>(y * pWidth);
+                float* to = wider.data() + static_cast<std::size_t>(y * pWidth);
+                for (int x = 0; x < pWidth; ++x) {
+                    float best = from[x];
+                    if (x > 0) {
+                        best = std::max(best, from[x - 1]);
                     }
+                    if (x + 1 < pWidth) {
+                        best = std::max(best, from[x + 1]);
+                    }
+                    to[x] = best;
                 }
             }
-            out[static_cast<std::size_t>(y * pWidth + x)] = best;
+            span.swap(wider);
+        }
+        for (int dy = -pRadius; dy <= pRadius; ++dy) {
+            // The disc's half width in the row dy away: the largest k with k * k + dy * dy <= r * r.
+            const bool isHalfWidth =
+                k * k + dy * dy <= pRadius * pRadius && (k + 1) * (k + 1) + dy * dy > pRadius * pRadius;
+            if (!isHalfWidth) {
+                continue;
+            }
+            for (int y = std::max(0, -dy); y < std::min(pHeight, pHeight - dy); ++y) {
+                const float* from = span.data() + static_cast<std::size_t>((y + dy) * pWidth);
+                float* to = out.data() + static_cast<std::size_t>(y * pWidth);
+                for (int x = 0; x < pWidth; ++x) {
+                    to[x] = std::max(to[x], from[x]);
+                }
+            }
         }
     }
     return out;

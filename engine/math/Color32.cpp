@@ -10,7 +10,9 @@ namespace {
 std::uint8_t toByte(float channel) {
     // NaN clamps to 0.
     const float c = channel > 0.0f ? Mathf::min(channel, 1.0f) : 0.0f;
-    return static_cast<std::uint8_t>(std::lround(c * 255.0f));
+    // Rounded half away from zero, as lround does: the float product plus a half is exact as a
+    // double, and truncating a non-negative double is taking its floor.
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(c * 255.0f) + 0.5));
 }
 
 }  // namespace
