@@ -295,6 +295,11 @@ inline constexpr const char* kPromptButtonPlain =
     "ThisGame/UI/PromptButtonPlain";  // 192 x 80, slate-grey button (9-slice 28)
 inline constexpr const char* kLikeButton = "ThisGame/UI/LikeButton";  // 192 x 80, blue button (9-slice 28)
 inline constexpr const char* kLikeThumb = "ThisGame/UI/LikeThumb";  // 64 x 64, white thumb up on a blue disc
+// The banner strip's messages.
+inline constexpr const char* kBannerStrip =
+    "ThisGame/UI/BannerStrip";  // 128 x 64, night-blue strip, gold line along its top (9-slice 12)
+inline constexpr const char* kBannerBadge =
+    "ThisGame/UI/BannerBadge";  // 96 x 96, dark glass disc with a gold rim (the message's icon on it)
 
 // --- Sounds (mono, 44.1 kHz; length in seconds) -----------------------------------------------
 inline constexpr const char* kSoundSiren = "ThisGame/Sound/Siren";  // 2.0 s, seamless loop

@@ -69,6 +69,40 @@ Picture thumb() {
     return p;
 }
 
+// The banner strip: night blue darkening downward, a gold line with a soft glow along its top.
+Picture bannerStrip() {
+    Picture p(128, 64);
+    Canvas2D c(p);
+    c.fillRoundedRect(
+        0, 0, 128, 64, 0,
+        Paint::linear({0, 0}, {0, 64}, {{0.0f, ArtKit::hex(0x22335A)}, {1.0f, ArtKit::hex(0x0B1220)}}));
+    c.fillRoundedRect(
+        0, 3, 128, 8, 0,
+        Paint::linear({0, 3}, {0, 11},
+                      {{0.0f, ArtKit::hex(0xFFE082, 0.35f)}, {1.0f, ArtKit::hex(0xFFE082, 0.0f)}}));
+    c.fillRoundedRect(
+        0, 0, 128, 3, 0,
+        Paint::linear({0, 0}, {0, 3}, {{0.0f, ArtKit::hex(0xFFE082)}, {1.0f, ArtKit::hex(0xFF8F00)}}));
+    c.fillRoundedRect(0, 62, 128, 2, 0, ArtKit::hex(0x000000, 0.5f));
+    return p;
+}
+
+// A dark glass disc with a gold rim, for the banner message's icon.
+Picture bannerBadge() {
+    Picture p(96, 96);
+    Canvas2D c(p);
+    c.setShadow(Vector2(0, 3), 4, Color(0.0f, 0.0f, 0.0f, 0.5f));
+    c.fillCircle(
+        {48, 48}, 42,
+        Paint::linear({0, 6}, {0, 90}, {{0.0f, ArtKit::hex(0x2B3D66)}, {1.0f, ArtKit::hex(0x0B1220)}}));
+    c.clearShadow();
+    c.fillEllipse({48, 28}, 30, 16, ArtKit::hex(0xFFFFFF, 0.08f));
+    c.strokeCircle(
+        {48, 48}, 41, 4,
+        Paint::linear({0, 6}, {0, 90}, {{0.0f, ArtKit::hex(0xFFE082)}, {1.0f, ArtKit::hex(0xFF8F00)}}));
+    return p;
+}
+
 }  // namespace
 
 void PromptPictures::registerAll() {
@@ -80,4 +114,6 @@ void PromptPictures::registerAll() {
     Pictures::registerGenerator(ArtNames::kLikeButton,
                                 [] { return ArtKit::glossyButton(0x64B5F6, 0x1565C0, 0x0D3C78); });
     Pictures::registerGenerator(ArtNames::kLikeThumb, thumb);
+    Pictures::registerGenerator(ArtNames::kBannerStrip, bannerStrip);
+    Pictures::registerGenerator(ArtNames::kBannerBadge, bannerBadge);
 }

@@ -55,5 +55,6 @@ void GameScene::build() {
     buildSceneEffects();
     buildMarkers(built);
     buildShop();
+    buildBanner();
     engine::SceneNode::create("RunStarter")->addComponent<RunStarter>();
 }

@@ -58,6 +58,16 @@ void buildShop();
 void buildShopScreen(Built& built);
 // The interface language and the rate, like and share prompts.
 void buildOutside();
+// The game's own messages where the banner ad shows (GameSceneBanner.cpp).
+void buildBanner();
+// The shop's newest vehicle, the last of its strip: its title (in Traditional Chinese), look and
+// price in special points.
+struct VehicleOnSale {
+    const char* title;
+    const char* look;
+    int price;
+};
+VehicleOnSale newestVehicle();
 // The cloud field and the trails' container; after the managers, so that the car stands when the
 // clouds are made about it.
 void buildSceneEffects();

@@ -2,6 +2,7 @@
 // their strip, the floor and the turntable under the selected one), and its screen over it. The
 // screen's texts are authored in Traditional Chinese and tagged "Language".
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "Assets/Art/ArtNames.h"
@@ -75,6 +76,15 @@ const Vehicle kVehicles[] = {
     {"Purple Racer", "紫色賽車", ArtNames::kCarPurple, ArtNames::kShowroomCarPurple, 1000, false, 1.4f,
      1.25f},
 };
+
+}  // namespace
+
+VehicleOnSale newestVehicle() {
+    const Vehicle& newest = kVehicles[std::size(kVehicles) - 1];
+    return {newest.title, newest.look, newest.price};
+}
+
+namespace {
 
 const Vector2 kMiddle(0.5f, 0.5f);
 const Color kDarkText(0.35f, 0.12f, 0.0f);

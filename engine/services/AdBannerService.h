@@ -11,8 +11,9 @@
 namespace engine {
 
 // The ad network of this platform: one banner view at a time, drawn by the SDL layer as a marked
-// strip (a dark bar with a thin border and "Ad" / "Advertisement") while it is shown. Nothing is
-// fetched: a load succeeds for any non-empty ad unit id.
+// strip (a dark bar with a thin border and "Ad" / "Advertisement") while it is shown, unless the
+// app fills the strip with house ads of its own. Nothing is fetched: a load succeeds for any
+// non-empty ad unit id.
 //
 // States: no banner -> createBanner -> created, visible (a new view is visible, as an SDK's is)
 // -> loadAd -> loaded (onAdLoaded) or failed (onAdFailedToLoad, empty ad unit id). Show and hide
@@ -51,6 +52,10 @@ public:
     // On screen: visible and loaded; this is what the SDL layer draws.
     bool isShown() const { return isVisible() && mIsLoaded; }
     const std::string& adUnitId() const { return mAdUnitId; }
+    // House ads: the app draws its own messages where the banner is shown, and the platform draws
+    // no placeholder there. Kept across banners.
+    void setHouseAds(bool pIsOn) { mHasHouseAds = pIsOn; }
+    bool hasHouseAds() const { return mHasHouseAds; }
     const AdSize& size() const { return mSize; }
     AdPosition position() const { return mPosition; }
 
@@ -74,6 +79,7 @@ private:
     bool mHasBanner = false;
     bool mIsLoaded = false;
     bool mIsVisible = false;
+    bool mHasHouseAds = false;
     std::string mAdUnitId;
     AdSize mSize;
     AdPosition mPosition = AdPosition::Bottom;

@@ -79,7 +79,7 @@ void copy(SDL_Renderer* pRenderer, const TextTexture& pText, int pX, int pY) {
 
 void drawAdBanner(SDL_Renderer* renderer, int screenWidth, int screenHeight) {
     const AdBannerService* banner = AdBannerService::existing();
-    if (renderer == nullptr || banner == nullptr || !banner->isShown()) {
+    if (renderer == nullptr || banner == nullptr || !banner->isShown() || banner->hasHouseAds()) {
         return;
     }
     const SDL_Rect strip = bannerRect(*banner, screenWidth, screenHeight);

@@ -104,6 +104,12 @@ TEST_F(AdBannerWindowTest, TheWindowDrawsTheStripOverTheSceneAtItsPosition) {
     mRuntime.step(1);
     EXPECT_TRUE(test::near(pixel(95, 15), kStrip));
     EXPECT_TRUE(test::near(pixel(95, 185), kBlack));
+
+    // House ads: the app draws the strip, the platform leaves it to the scene.
+    AdBannerService::current()->setHouseAds(true);
+    mRuntime.step(1);
+    EXPECT_TRUE(test::near(pixel(95, 15), kBlack));
+    EXPECT_TRUE(AdBannerService::current()->isShown());
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ TEST_F(GameArtTest, EveryPictureHasItsSizeAndIsDrawn) {
         const int visible = p.countOpaque(0, 0, p.width(), p.height(), 8);
         // Something is drawn, and it is not one filled box.
         EXPECT_GT(visible, all / 50);
-        if (std::string(c.name) != ArtNames::kGroundTile && std::string(c.name) != ArtNames::kShopFloor) {
+        // Only the ground, the showroom's floor and the banner strip fill their whole picture.
+        const std::set<std::string> opaque = {ArtNames::kGroundTile, ArtNames::kShopFloor,
+                                              ArtNames::kBannerStrip};
+        if (!opaque.contains(c.name)) {
             EXPECT_LT(p.countOpaque(0, 0, p.width(), p.height(), 250), all);
         }
     }

@@ -130,6 +130,8 @@ inline const std::vector<PictureCase>& pictureCases() {
         {kPromptButtonPlain, 192, 80},
         {kLikeButton, 192, 80},
         {kLikeThumb, 64, 64},
+        {kBannerStrip, 128, 64},
+        {kBannerBadge, 96, 96},
         {kMenuButtonPlay, 256, 104},
         {kMenuButtonBlue, 192, 80},
         {kMenuButtonRed, 192, 80},

@@ -96,6 +96,8 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguageOnPhonesAndMonitors) {
             expectTextsFit(GUIManager::instance->inGameGUI.get());
             expectTextsFit(engine::SceneNode::find("Canvas")->findChild("GameWheelControl"));
             expectTextsFit(GUIManager::instance->gameOverGUI.get());
+            // The banner's messages, shown and hidden ones alike.
+            expectTextsFit(engine::SceneNode::find("HouseBanner")->findChild("Strip"));
         }
     }
 }
