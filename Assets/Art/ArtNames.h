@@ -281,11 +281,13 @@ inline constexpr const char* kScreenBossTile =
 
 // --- Off-screen markers (world sprites at the screen's edge; the arrow points along +y, the
 // pivot's forward after the ground turn) -----------------------------------------------------
-inline constexpr const char* kMarkerPolice = "ThisGame/Marker/Police";    // 64 x 64, red/blue arrow
-inline constexpr const char* kMarkerMissile = "ThisGame/Marker/Missile";  // 64 x 64, orange arrow
-inline constexpr const char* kMarkerPoint = "ThisGame/Marker/Point";      // 64 x 64, gold arrow
-inline constexpr const char* kMarkerBonus = "ThisGame/Marker/Bonus";      // 64 x 64, cyan arrow
-inline constexpr const char* kMarkerBoss = "ThisGame/Marker/Boss";  // 80 x 80, purple arrow with a skull dot
+// Markers edged in black with a white glyph stand for what harms the car, those edged in white with a
+// dark glyph for what helps it.
+inline constexpr const char* kMarkerPolice = "ThisGame/Marker/Police";  // 64 x 64, blue notched arrow, siren
+inline constexpr const char* kMarkerMissile = "ThisGame/Marker/Missile";  // 64 x 64, orange dart, rocket
+inline constexpr const char* kMarkerPoint = "ThisGame/Marker/Point";      // 64 x 64, gold pin, star
+inline constexpr const char* kMarkerBonus = "ThisGame/Marker/Bonus";      // 64 x 64, cyan arrow, shield
+inline constexpr const char* kMarkerBoss = "ThisGame/Marker/Boss";  // 80 x 80, purple notched arrow, skull
 
 // --- Rate and like prompts (interface, canvas pixels of a 540 x 960 canvas) -------------------
 inline constexpr const char* kPromptCard =
