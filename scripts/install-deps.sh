@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev libpcre2-dev libidn2-dev libsqlite3-dev libbox2d-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-noto-cjk xvfb xdotool imagemagick
+  desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

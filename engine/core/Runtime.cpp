@@ -208,6 +208,12 @@ std::filesystem::path Runtime::findResourcesDir(const RuntimeOptions& options) {
         if (std::filesystem::is_directory(beside, ec)) {
             return beside;
         }
+        // Installed: bin/NAME with its data in share/NAME/Resources.
+        const std::filesystem::path installed =
+            exe.parent_path().parent_path() / "share" / exe.filename() / "Resources";
+        if (std::filesystem::is_directory(installed, ec)) {
+            return installed;
+        }
     }
     const std::filesystem::path cwd = std::filesystem::current_path(ec);
     return ec ? relative : cwd / relative;

@@ -20,8 +20,8 @@ struct RuntimeOptions {
     std::function<std::unique_ptr<IBackend>()> backendFactory;
     // Seconds per frame of the headless backend.
     double frameTime = 1.0 / 60.0;
-    // The Assets/Resources folder; when empty, the one next to the executable or in the current
-    // folder.
+    // The Assets/Resources folder; when empty, the one next to the executable, share/NAME/Resources
+    // beside its folder (installed), or the one in the current folder.
     std::filesystem::path resourcesDir;
     // The persistent data folder (--data-dir); when empty, the platform layer chooses.
     std::filesystem::path dataDir;
