@@ -135,6 +135,12 @@ int main(int argc, char** argv) {
         if (line.isPlay()) {
             RunStarter::requestRun(GameState::game);
         }
+        if (line.screen()) {
+            RunStarter::requestScreen(*line.screen());
+        }
+        if (line.boss()) {
+            RunStarter::requestBossFight(*line.boss());
+        }
         GameScene::loadScene();
     }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "Assets/Scripts/VeltraBaseProject/GameState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
 
 // Starts a run on its first frame when one was asked for before the scene was (re)loaded: the
-// program's quick start and the "play again" of the game-over screen.
+// program's quick start and the "play again" of the game-over screen. The program's command line
+// may ask instead for a boss fight or a screen, opened as the menu's buttons open them.
 class RunStarter : public engine::Behaviour {
     ENGINE_CLONEABLE(RunStarter)
 public:
@@ -17,10 +19,19 @@ public:
     // The next scene built starts a run in that state.
     static void requestRun(GameState state) { sRequested = state; }
     static bool runRequested() { return sRequested.has_value(); }
+    // The next scene built starts the fight against the boss of pStage, as the boss selection does.
+    static void requestBossFight(int pStage) { sBossFight = pStage; }
+    // The next scene built opens the screen pName: "shop", "bosses", "language", "ranking" or
+    // "ending" (another name is an error line).
+    static void requestScreen(std::string pName) { sScreen = std::move(pName); }
 
 protected:
     void onStart() override;
 
 private:
+    static void openScreen(const std::string& pName);
+
     static inline std::optional<GameState> sRequested;
+    static inline std::optional<int> sBossFight;
+    static inline std::optional<std::string> sScreen;
 };

@@ -29,6 +29,8 @@ constexpr std::array kOptions = {
     OptionSpec{"--size", "WxH", "the window's (or headless screen's) size in pixels, 64 to 8192 each"},
     OptionSpec{"--verbose", "", "show the debug lines on the terminal too, not only in the log file"},
     OptionSpec{"--play", "", "start a run at once"},
+    OptionSpec{"--screen", "NAME", "open a screen at once: shop, bosses, language, ranking or ending"},
+    OptionSpec{"--boss", "N", "start the fight against the boss of stage N (1 to 8) at once"},
     OptionSpec{"--seed", "N", "seed of the random source, for a repeatable run (0 to 2^64 - 1)"},
     OptionSpec{"--data-dir", "DIR", "where the settings and the log file are kept"},
     OptionSpec{"--demo", "", "show the engine's demo scene"},
@@ -37,9 +39,17 @@ constexpr std::array kOptions = {
     OptionSpec{"--screenshot", "FILE", "write the last frame as a PNG (with --frames, 1 by default)"},
 };
 
+// The screens --screen opens.
+constexpr std::array<std::string_view, 5> kScreens = {"shop", "bosses", "language", "ranking", "ending"};
+
 // Options that contradict each other.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kConflicts = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kConflicts = {{
     {"--demo", "--play"},
+    {"--demo", "--screen"},
+    {"--demo", "--boss"},
+    {"--play", "--screen"},
+    {"--play", "--boss"},
+    {"--screen", "--boss"},
     {"--headless", "--fullscreen"},
     {"--headless", "--windowed"},
     {"--fullscreen", "--windowed"},
@@ -235,6 +245,19 @@ void CommandLine::apply(std::string_view pName, std::string_view pValue) {
             mSize = size;
         } else {
             error("--size needs WIDTHxHEIGHT, each from 64 to 8192, got " + shown(pValue));
+        }
+    } else if (pName == "--screen") {
+        if (std::find(kScreens.begin(), kScreens.end(), pValue) != kScreens.end()) {
+            mScreen = std::string(pValue);
+        } else {
+            error("--screen needs shop, bosses, language, ranking or ending, got " + shown(pValue));
+        }
+    } else if (pName == "--boss") {
+        if (const std::optional<std::uint64_t> stage = parseNumber(pValue);
+            stage && *stage >= 1 && *stage <= 8) {
+            mBoss = static_cast<int>(*stage);
+        } else {
+            error("--boss needs a stage from 1 to 8, got " + shown(pValue));
         }
     } else if (pName == "--help") {
         mIsHelp = true;

@@ -11,12 +11,12 @@
 namespace engine {
 
 // The program's options (help() describes each): --help, --version, --fullscreen, --windowed,
-// --size WxH, --verbose, --play, --seed N, --data-dir DIR, --demo, --headless, --frames N,
-// --screenshot FILE; a value follows its option or is joined to it with "=".
+// --size WxH, --verbose, --play, --screen NAME, --boss N, --seed N, --data-dir DIR, --demo,
+// --headless, --frames N, --screenshot FILE; a value follows its option or is joined to it with "=".
 // Unknown options, stray arguments, bad values, an option given more than once and options that
-// contradict each other (--demo with --play, --headless with --fullscreen or --windowed, --fullscreen
-// with --windowed or --size) each give one error line in errors(); the options that were understood
-// are kept. Arguments are quoted in those lines with shown().
+// contradict each other (--demo, --play, --screen and --boss with one another, --headless with
+// --fullscreen or --windowed, --fullscreen with --windowed or --size) each give one error line in errors();
+// the options that were understood are kept. Arguments are quoted in those lines with shown().
 class CommandLine {
 public:
     // pArgv[0] is the program's name.
@@ -31,6 +31,9 @@ public:
     bool isWindowed() const { return mIsWindowed; }
     bool isVerbose() const { return mIsVerbose; }
     bool isPlay() const { return mIsPlay; }
+    // --screen's name (shop, bosses, language, ranking, ending) and --boss's stage (1 to 8).
+    const std::optional<std::string>& screen() const { return mScreen; }
+    const std::optional<int>& boss() const { return mBoss; }
     bool isFullscreen() const { return mIsFullscreen; }
     bool isHeadless() const { return mIsHeadless; }
     bool isDemo() const { return mIsDemo; }
@@ -62,6 +65,8 @@ private:
     bool mIsWindowed = false;
     bool mIsVerbose = false;
     bool mIsPlay = false;
+    std::optional<std::string> mScreen;
+    std::optional<int> mBoss;
     bool mIsFullscreen = false;
     bool mIsHeadless = false;
     bool mIsDemo = false;

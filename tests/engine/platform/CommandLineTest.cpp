@@ -56,6 +56,9 @@ TEST(CommandLineTest, BadInputGivesOneErrorLineEach) {
         {{"--size", "1080"}, "--size needs WIDTHxHEIGHT, each from 64 to 8192, got \"1080\""},
         {{"--size=10x9000"}, "--size needs WIDTHxHEIGHT, each from 64 to 8192, got \"10x9000\""},
         {{"--size=x"}, "--size needs WIDTHxHEIGHT, each from 64 to 8192, got \"x\""},
+        {{"--screen", "Shop"}, "--screen needs shop, bosses, language, ranking or ending, got \"Shop\""},
+        {{"--boss", "9"}, "--boss needs a stage from 1 to 8, got \"9\""},
+        {{"--boss=0"}, "--boss needs a stage from 1 to 8, got \"0\""},
     };
     for (const Case& item : cases) {
         const CommandLine line = CommandLine::parse(item.args);
@@ -85,6 +88,9 @@ TEST(CommandLineTest, RefusesRepeatedAndContradictingOptions) {
         {{"--windowed", "--fullscreen"}, "--fullscreen and --windowed cannot be used together"},
         {{"--headless", "--windowed"}, "--headless and --windowed cannot be used together"},
         {{"--verbose", "--verbose"}, "--verbose is given more than once"},
+        {{"--play", "--boss", "2"}, "--play and --boss cannot be used together"},
+        {{"--screen=shop", "--boss=2"}, "--screen and --boss cannot be used together"},
+        {{"--demo", "--screen=ending"}, "--demo and --screen cannot be used together"},
     };
     for (const Case& item : cases) {
         const CommandLine line = CommandLine::parse(item.args);
@@ -93,6 +99,8 @@ TEST(CommandLineTest, RefusesRepeatedAndContradictingOptions) {
     }
     EXPECT_TRUE(CommandLine::parse({"--headless", "--size", "640x480", "--demo", "--seed", "3"}).ok());
     EXPECT_TRUE(CommandLine::parse({"--windowed", "--size", "640x480", "--verbose"}).ok());
+    EXPECT_EQ(CommandLine::parse({"--screen", "ending"}).screen(), "ending");
+    EXPECT_EQ(CommandLine::parse({"--boss=8"}).boss(), 8);
 }
 
 TEST(CommandLineTest, HelpNamesEveryOptionAndTheDesktopOptionsAreRead) {
@@ -103,9 +111,9 @@ TEST(CommandLineTest, HelpNamesEveryOptionAndTheDesktopOptionsAreRead) {
     EXPECT_TRUE(CommandLine::parse({"--version"}).isVersion());
     const std::string help = CommandLine::help();
     const std::string usage = CommandLine::usage();
-    for (const char* option :
-         {"--help", "--version", "--fullscreen", "--windowed", "--size WxH", "--verbose", "--play",
-          "--seed N", "--data-dir DIR", "--demo", "--headless", "--frames N", "--screenshot FILE"}) {
+    for (const char* option : {"--help", "--version", "--fullscreen", "--windowed", "--size WxH", "--verbose",
+                               "--play", "--screen NAME", "--boss N", "--seed N", "--data-dir DIR", "--demo",
+                               "--headless", "--frames N", "--screenshot FILE"}) {
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(usage.find(std::string("[") + option + "]"), std::string::npos) << option;
     }
