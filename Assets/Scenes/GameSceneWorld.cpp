@@ -213,7 +213,7 @@ void buildSpawners() {
     SpawnInPlaneRadius* coins = spawner(root, "CoinSpawner", ObjectTypeSpawn::points, 1.5f, 0.0f, 9.0f);
     coins->points = {prefab(FieldPrefabs::kPoint)};
     coins->spawnAtStart = true;
-    SpawnInPlaneRadius* police = spawner(root, "PoliceSpawner", ObjectTypeSpawn::police, 4.0f, 1.0f, 15.0f);
+    SpawnInPlaneRadius* police = spawner(root, "PoliceSpawner", ObjectTypeSpawn::police, 5.0f, 1.0f, 17.0f);
     police->police = {prefab(FieldPrefabs::kPolice)};
     SpawnInPlaneRadius* bonus = spawner(root, "BonusSpawner", ObjectTypeSpawn::bonus, 16.0f, 2.0f, 10.0f);
     bonus->bonus = {prefab(FieldPrefabs::kBonus)};

@@ -124,13 +124,17 @@ TEST_F(LandscapeRunTest, TheControlsStandBesideTheFieldAndFollowTheScreensShape)
 // shape.
 TEST_F(LandscapeRunTest, MarkersKeepToTheEdgesOfAResizedScreen) {
     startRun();
-    seconds(8.0);  // the police come from 5 s on
-    const auto police = engine::SceneNode::findObjectsOfType<Assets::GameEngine::PoliceScript>();
+    // The police come from 5 s on, the first at the spawner's next tick.
+    auto police = engine::SceneNode::findObjectsOfType<Assets::GameEngine::PoliceScript>();
+    for (int second = 0; second < 15 && police.empty(); ++second) {
+        seconds(1.0);
+        police = engine::SceneNode::findObjectsOfType<Assets::GameEngine::PoliceScript>();
+    }
     ASSERT_FALSE(police.empty());
     const auto markAt = [&](float pWidth) {
         police.front()->transform().setPosition(car()->transform().position() +
                                                 engine::Vector3(60.0f, 0.0f, 0.0f));
-        runtime->step();
+        runtime->step(2);  // seen by no camera at the first frame's end, marked at the second's
         const FollowIcons* icons = FollowIcons::instance.get();
         ASSERT_NE(icons, nullptr);
         ASSERT_FALSE(icons->mListPoliceIcon.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -55,8 +56,8 @@ protected:
         options.logToConsole = false;
         options.frameTime = kFrame;
         options.dataDir = data.path();
-        options.seed = 7;
-        Assets::Scripts::CUtility::Util::CRandomUtil::setSeed(7);
+        options.seed = seed;
+        Assets::Scripts::CUtility::Util::CRandomUtil::setSeed(seed);
         // The preference holder lives for the process: a new data folder starts without it.
         Assets::Scripts::AView::Data::SingletonData::resetInstance();
         runtime = std::make_unique<engine::Runtime>(options);
@@ -175,6 +176,8 @@ protected:
     std::optional<std::string> systemLocale;
     int screenWidth = 540;
     int screenHeight = 960;
+    // The random seed of the next open().
+    std::uint32_t seed = 7;
     std::unique_ptr<engine::Runtime> runtime;
     engine::InputState* input = nullptr;
 };
