@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 #include <vector>
 
+#include "Assets/GameEngine/CarMovementManager.h"
 #include "Assets/GameEngine/FollowIcons.h"
 #include "RunFixture.h"
 #include "engine/input/KeyCode.h"
@@ -66,6 +68,8 @@ protected:
         close();
         open();
         startRun();
+        const float speed = CarMovementManager::instance ? CarMovementManager::instance->speed : 0.0f;
+        EXPECT_EQ(speed, std::string_view(pVehicle) == "Purple Racer" ? 1.4f : 1.0f) << pVehicle;
         std::mt19937 steering(pSeed);
         std::vector<Watched> watched;
         double now = 0.0;
