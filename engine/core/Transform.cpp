@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/SceneNode.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -70,6 +71,12 @@ void Transform::markDirty() {
         return;
     }
     mDirty = true;
+    if (mWatched) {
+        mWatched = false;
+        if (TransformWatcher* watcher = mNode->mWorld->transformWatcher()) {
+            watcher->worldFrameChanged(*mNode);
+        }
+    }
     for (std::size_t i = 0; i < mNode->childCount(); ++i) {
         mNode->child(i)->transform().markDirty();
     }

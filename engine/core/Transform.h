@@ -108,6 +108,13 @@ public:
         return mWorldVersion;
     }
 
+    // Asks to hear of the next change of the world values: the World's transform watcher is told
+    // once (TransformWatcher), when this node or one above it next changes.
+    void watchWorldFrame() const {
+        worldVersion();
+        mWatched = true;
+    }
+
 private:
     friend class SceneNode;
     friend class World;
@@ -127,6 +134,7 @@ private:
     mutable Vector3 mWorldScale = Vector3::one();
     mutable std::uint64_t mWorldVersion = 0;
     mutable bool mDirty = true;
+    mutable bool mWatched = false;
     bool mHasChanged = true;
 };
 

@@ -20,6 +20,7 @@ class Prefab;
 class Runtime;
 class Scene;
 class SceneNode;
+class TransformWatcher;
 
 // The scene graph's lifecycle, owned by the Runtime: scenes, node and component creation,
 // activation and the order of their hooks, destruction at the frame's sweep point, and the frame
@@ -127,6 +128,11 @@ public:
     // one world for another.
     std::uint64_t structureStamp() const { return mStructureStamp; }
 
+    // Told when a watched transform's world frame changes (Transform::watchWorldFrame); one at a
+    // time, null for none.
+    void setTransformWatcher(TransformWatcher* watcher) { mTransformWatcher = watcher; }
+    TransformWatcher* transformWatcher() const { return mTransformWatcher; }
+
     // Depth of engine-called user code (hooks) on the stack.
     int hookDepth() const { return mHookDepth; }
     std::size_t frameListSize() const { return mFrameList.size(); }
@@ -191,6 +197,7 @@ private:
     std::vector<Ref<SceneNode>> mBuilt;
     int mHookDepth = 0;
     bool mShutDown = false;
+    TransformWatcher* mTransformWatcher = nullptr;
 };
 
 }  // namespace engine

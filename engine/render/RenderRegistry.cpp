@@ -5,6 +5,9 @@
 #include "engine/core/FramePoint.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Renderer.h"
@@ -14,13 +17,19 @@ namespace engine {
 RenderRegistry::RenderRegistry(Runtime& runtime)
     : mRuntime(runtime), mSortingLayers{Renderer::kDefaultSortingLayer} {
     mHook = mRuntime.addFrameHook(FramePoint::Render, [this](float) { updateVisibility(); });
+    mRuntime.world().setTransformWatcher(this);
 }
 
 RenderRegistry::~RenderRegistry() {
     mRuntime.removeFrameHook(mHook);
+    if (mRuntime.world().transformWatcher() == this) {
+        mRuntime.world().setTransformWatcher(nullptr);
+    }
     for (Renderer* renderer : mRenderers) {
+        mGrid.remove(*renderer);
         renderer->mRegistry = nullptr;
         renderer->mRegistryIndex = Renderer::kNotRegistered;
+        renderer->mLooseIndex = Renderer::kNotRegistered;
     }
 }
 
@@ -47,6 +56,8 @@ void RenderRegistry::add(Renderer& renderer) {
     renderer.mRegistry = this;
     renderer.mRegistryIndex = mRenderers.size();
     mRenderers.push_back(&renderer);
+    renderer.mSettledFrames = 0;
+    addLoose(renderer);
 }
 
 void RenderRegistry::remove(Renderer& renderer) {
@@ -60,19 +71,79 @@ void RenderRegistry::remove(Renderer& renderer) {
         mRenderers[index]->mRegistryIndex = index;
     }
     mRenderers.pop_back();
+    if (renderer.mInGrid) {
+        mGrid.remove(renderer);
+    } else {
+        removeLoose(renderer);
+    }
     renderer.mRegistry = nullptr;
     renderer.mRegistryIndex = Renderer::kNotRegistered;
-    mVisibleStale = mVisibleStale || renderer.mVisible;
+    if (renderer.mVisible) {
+        std::erase(mVisible, &renderer);
+        mVisibleStale = true;
+    }
+}
+
+void RenderRegistry::addLoose(Renderer& renderer) {
+    renderer.mLooseIndex = mLoose.size();
+    mLoose.push_back(&renderer);
+}
+
+void RenderRegistry::removeLoose(Renderer& renderer) {
+    const std::size_t index = renderer.mLooseIndex;
+    if (index >= mLoose.size() || mLoose[index] != &renderer) {
+        return;
+    }
+    if (index + 1 != mLoose.size()) {
+        mLoose[index] = mLoose.back();
+        mLoose[index]->mLooseIndex = index;
+    }
+    mLoose.pop_back();
+    renderer.mLooseIndex = Renderer::kNotRegistered;
+}
+
+void RenderRegistry::loosen(Renderer& renderer) {
+    if (renderer.mRegistry != this || !renderer.mInGrid) {
+        return;
+    }
+    mGrid.remove(renderer);
+    renderer.mSettledFrames = 0;
+    addLoose(renderer);
+}
+
+void RenderRegistry::settle(Renderer& renderer) {
+    if (!renderer.mKeepsLocalBounds) {
+        return;
+    }
+    const Bounds box = renderer.bounds();
+    if (renderer.mBoundsVersion != renderer.mSettledVersion) {
+        renderer.mSettledVersion = renderer.mBoundsVersion;
+        renderer.mSettledFrames = 0;
+        return;
+    }
+    if (++renderer.mSettledFrames < kSettlePasses) {
+        return;
+    }
+    renderer.mSettledFrames = 0;
+    if (mGrid.insert(renderer, box)) {
+        removeLoose(renderer);
+        renderer.transform().watchWorldFrame();
+    }
+}
+
+void RenderRegistry::worldFrameChanged(SceneNode& node) {
+    for (std::size_t i = 0; i < node.componentCount(); ++i) {
+        if (auto* renderer = dynamic_cast<Renderer*>(node.component(i))) {
+            loosen(*renderer);
+        }
+    }
 }
 
 const std::vector<Renderer*>& RenderRegistry::visibleRenderers() {
     if (mVisibleStale) {
-        mVisible.clear();
-        for (Renderer* renderer : mRenderers) {
-            if (renderer->mVisible) {
-                mVisible.push_back(renderer);
-            }
-        }
+        // In the order of the list, as the pass leaves them.
+        std::sort(mVisible.begin(), mVisible.end(),
+                  [](const Renderer* a, const Renderer* b) { return a->mRegistryIndex < b->mRegistryIndex; });
         mVisibleStale = false;
     }
     return mVisible;
@@ -113,6 +184,45 @@ std::vector<Renderer*> RenderRegistry::renderers() const {
     return out;
 }
 
+namespace {
+
+// The world box that holds every centre of a box that meets the view volume and reaches at most
+// reach from its centre along any axis (see CameraView::intersects).
+Bounds centresSeen(const CameraView& view, float reach) {
+    float halfW = 0.0f;
+    float halfH = 0.0f;
+    if (view.orthographic) {
+        halfH = view.orthographicSize;
+        halfW = halfH * view.aspect;
+    } else {
+        const float depth = view.farClip + 2.0f * reach;
+        halfH = Mathf::abs(view.tanHalfFieldOfView) * depth;
+        halfW = halfH * Mathf::abs(view.aspect);
+    }
+    // A margin for the rounding of the camera's axes.
+    const float margin =
+        reach + 0.01f + 1e-5f * (Mathf::abs(view.farClip) + Mathf::abs(view.nearClip) + halfW + halfH);
+    const float xs[2] = {-halfW - margin, halfW + margin};
+    const float ys[2] = {-halfH - margin, halfH + margin};
+    const float zs[2] = {view.nearClip - margin, view.farClip + margin};
+    Bounds box(view.toWorld({xs[0], ys[0], zs[0]}), Vector3::zero());
+    for (float x : xs) {
+        for (float y : ys) {
+            for (float z : zs) {
+                box.encapsulate(view.toWorld({x, y, z}));
+            }
+        }
+    }
+    const Vector3 grow =
+        (Vector3(Mathf::abs(box.center.x), Mathf::abs(box.center.y), Mathf::abs(box.center.z)) +
+         box.extents) *
+        1e-5f;
+    box.extents = box.extents + grow;
+    return box;
+}
+
+}  // namespace
+
 void RenderRegistry::updateVisibility() {
     struct Eye {
         CameraView view;
@@ -122,31 +232,50 @@ void RenderRegistry::updateVisibility() {
     for (Camera* camera : cameras()) {
         eyes.push_back({camera->view(), camera});
     }
-    if (eyes.empty()) {
-        // A renderer is only ever made visible here: once all are invisible, they stay so.
-        for (Renderer* renderer : visibleRenderers()) {
-            renderer->mVisible = false;
-        }
-        mVisible.clear();
-        return;
+    // A renderer is only ever made visible here: once all are invisible, they stay so.
+    for (Renderer* renderer : mVisible) {
+        renderer->mVisible = false;
     }
     mVisible.clear();
     mVisibleStale = false;
-    for (Renderer* renderer : mRenderers) {
-        bool visible = false;
-        if (renderer->isActiveAndEnabled() && renderer->hasContent()) {
-            const int layer = renderer->node().layer();
-            const Bounds box = renderer->bounds();
+    if (eyes.empty()) {
+        return;
+    }
+    const auto seen = [&](Renderer& renderer, const Eye& eye) {
+        return eye.camera->drawsLayer(renderer.node().layer()) && eye.view.intersects(renderer.bounds());
+    };
+    // The renderers outside the grid, each against every camera.
+    for (std::size_t i = 0; i < mLoose.size(); ++i) {
+        Renderer& renderer = *mLoose[i];
+        if (renderer.isActiveAndEnabled() && renderer.hasContent()) {
             for (const Eye& eye : eyes) {
-                if (eye.camera->drawsLayer(layer) && eye.view.intersects(box)) {
-                    visible = true;
+                if (seen(renderer, eye)) {
+                    renderer.mVisible = true;
+                    mVisible.push_back(&renderer);
                     break;
                 }
             }
         }
-        renderer->mVisible = visible;
-        if (visible) {
-            mVisible.push_back(renderer);
+    }
+    // Those in the grid, where each camera sees.
+    for (const Eye& eye : eyes) {
+        mCandidates.clear();
+        const Bounds area = centresSeen(eye.view, mGrid.reach());
+        mGrid.collect(area.min(), area.max(), mCandidates);
+        for (Renderer* renderer : mCandidates) {
+            if (!renderer->mVisible && renderer->isActiveAndEnabled() && renderer->hasContent() &&
+                seen(*renderer, eye)) {
+                renderer->mVisible = true;
+                mVisible.push_back(renderer);
+            }
+        }
+    }
+    std::sort(mVisible.begin(), mVisible.end(),
+              [](const Renderer* a, const Renderer* b) { return a->mRegistryIndex < b->mRegistryIndex; });
+    // Those that kept their box go into the grid (walked from the back, as each leaves the list).
+    for (std::size_t i = mLoose.size(); i-- > 0;) {
+        if (i < mLoose.size()) {
+            settle(*mLoose[i]);
         }
     }
 }

@@ -7,17 +7,24 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/TransformWatcher.h"
+#include "engine/render/RenderGrid.h"
 
 namespace engine {
 
 class Camera;
 class Renderer;
 class Runtime;
+class SceneNode;
 
 // The runtime's drawing state, shared by the headless and the SDL backends: the enabled cameras
 // and renderers, and the sorting layers. Made on first use as a service of the current runtime; at
 // the render point of every frame it decides which renderers are visible (Renderer::isVisible).
-class RenderRegistry {
+//
+// A renderer whose world box stayed the same over a few passes goes into a grid of cells, which
+// the pass looks at only where a camera sees; the transform watch (TransformWatcher) and a change
+// of the local box take it out again. The rest are checked one by one each pass.
+class RenderRegistry final : private TransformWatcher {
 public:
     explicit RenderRegistry(Runtime& runtime);
     ~RenderRegistry();
@@ -55,13 +62,33 @@ public:
     const std::vector<std::string>& sortingLayers() const { return mSortingLayers; }
     int sortingLayerIndex(std::string_view name) const;
 
+    // Renderers kept in the grid (the rest are checked one by one each pass).
+    std::size_t griddedCount() const { return mGrid.size(); }
+
 private:
+    friend class Renderer;
+
+    // Passes with the same world box before a renderer goes into the grid.
+    static constexpr int kSettlePasses = 3;
+
+    void worldFrameChanged(SceneNode& node) override;
+    // Out of the grid, back to the renderers checked each pass.
+    void loosen(Renderer& renderer);
+    void addLoose(Renderer& renderer);
+    void removeLoose(Renderer& renderer);
+    // The loose renderer's box stayed the same for long enough: into the grid.
+    void settle(Renderer& renderer);
+
     Runtime& mRuntime;
     std::uint64_t mHook = 0;
     // Each renderer leaves the list when it is disabled or freed.
     std::vector<Renderer*> mRenderers;
+    // Registered renderers outside the grid.
+    std::vector<Renderer*> mLoose;
+    RenderGrid mGrid;
+    std::vector<Renderer*> mCandidates;
     std::vector<Renderer*> mVisible;
-    bool mVisibleStale = false;  // a renderer left since the pass
+    bool mVisibleStale = false;  // a visible renderer left since the pass
     std::vector<Ref<Camera>> mCameras;
     std::vector<std::string> mSortingLayers;
 };

@@ -52,6 +52,12 @@ Bounds Renderer::worldBoundsOf(const Bounds& local) const {
     return world;
 }
 
+void Renderer::leaveGrid() {
+    if (mRegistry != nullptr) {
+        mRegistry->loosen(*this);
+    }
+}
+
 void Renderer::setSortingLayerName(std::string name) {
     mSortingLayerName = name.empty() ? std::string(kDefaultSortingLayer) : std::move(name);
 }

@@ -66,14 +66,22 @@ protected:
     // For a renderer whose local box changes only through its own setters, which then call
     // localBoundsChanged: the world box is derived again only when either changed.
     void keepLocalBounds() { mKeepsLocalBounds = true; }
-    void localBoundsChanged() { mBoundsVersion = 0; }
+    void localBoundsChanged() {
+        mBoundsVersion = 0;
+        mSettledFrames = 0;
+        if (mInGrid) {
+            leaveGrid();
+        }
+    }
 
 private:
     friend class RenderRegistry;
+    friend class RenderGrid;
 
     static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
 
     Bounds worldBoundsOf(const Bounds& local) const;
+    void leaveGrid();
 
     std::string mSortingLayerName = kDefaultSortingLayer;
     int mSortingOrder = 0;
@@ -86,6 +94,14 @@ private:
     // The world box and the transform's world version it was derived at (0: none).
     mutable Bounds mWorldBounds;
     mutable std::uint64_t mBoundsVersion = 0;
+    // The registry's bookkeeping: the place in its list of renderers checked every frame, or in
+    // its grid of those that stay in place; and for how many passes the box stayed the same.
+    std::size_t mLooseIndex = kNotRegistered;
+    bool mInGrid = false;
+    std::uint64_t mGridKey = 0;
+    std::size_t mGridIndex = 0;
+    std::uint64_t mSettledVersion = 0;
+    int mSettledFrames = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/RenderRegistry.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -183,6 +184,115 @@ TEST_F(VisibilityTest, DestroyedRenderersLeaveTheRegistry) {
     EXPECT_TRUE(c->isVisible());
     c->node().setActive(false);
     EXPECT_EQ(registry->rendererCount(), 1u);
+}
+
+// Renderers that stay in place are looked up by where the cameras see: a settled field must come
+// out as the one-by-one check gives it, for every kind of camera over it.
+TEST_F(VisibilityTest, SettledRenderersAreFoundWhereverTheCameraLooks) {
+    Camera* camera = topDownCamera();
+    std::vector<SpriteRenderer*> field;
+    for (float x = -30.0f; x <= 30.0f; x += 1.3f) {
+        for (float z = -30.0f; z <= 30.0f; z += 1.7f) {
+            SpriteRenderer* s = groundSprite(x, z);
+            // Turned and stretched, some standing up and some far below the ground.
+            const auto n = field.size();
+            s->transform().setRotation(Quaternion::euler(90.0f * static_cast<float>(n % 3),
+                                                         37.0f * static_cast<float>(n % 5), 0.0f));
+            s->transform().setLocalScale(Vector3(1.0f + static_cast<float>(n % 7), 1.0f, 1.0f));
+            if (n % 11 == 0) {
+                s->transform().setPosition(s->transform().position() + Vector3(0.0f, -40.0f, 0.0f));
+            }
+            field.push_back(s);
+        }
+    }
+    mRuntime.step(5);
+    RenderRegistry* registry = RenderRegistry::find();
+    ASSERT_EQ(registry->griddedCount(), field.size());
+
+    struct Eye {
+        Vector3 position;
+        Vector3 euler;
+        bool orthographic;
+        float size;
+        const char* what;
+    };
+    const Eye eyes[] = {
+        {{0.0f, 10.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, true, 5.0f, "top-down at the centre"},
+        {{13.3f, 10.0f, -7.9f}, {90.0f, 0.0f, 0.0f}, true, 5.0f, "top-down elsewhere"},
+        {{4.0f, 10.0f, 4.0f}, {90.0f, 33.0f, 0.0f}, true, 9.0f, "top-down, turned"},
+        {{-28.0f, 10.0f, 29.0f}, {90.0f, 0.0f, 0.0f}, true, 2.0f, "over the field's corner"},
+        {{0.0f, 3.0f, -40.0f}, {10.0f, 0.0f, 0.0f}, false, 5.0f, "perspective, low over the field"},
+        {{5.0f, 50.0f, 5.0f}, {70.0f, 20.0f, 5.0f}, false, 5.0f, "perspective, high and oblique"},
+        {{200.0f, 10.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, true, 5.0f, "nowhere near"},
+    };
+    for (const Eye& eye : eyes) {
+        camera->transform().setPosition(eye.position);
+        camera->transform().setRotation(Quaternion::euler(eye.euler));
+        camera->setOrthographic(eye.orthographic);
+        camera->setOrthographicSize(eye.size);
+        mRuntime.step();
+        const CameraView view = camera->view();
+        int seen = 0;
+        int wrong = 0;
+        for (SpriteRenderer* s : field) {
+            const bool expected = view.intersects(s->bounds());
+            seen += expected ? 1 : 0;
+            wrong += s->isVisible() != expected ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0) << eye.what << " (" << seen << " seen)";
+    }
+    EXPECT_EQ(registry->griddedCount(), field.size()) << "the camera's moves leave the field in place";
+}
+
+// A settled renderer leaves the grid when it, its parent, its sprite or its flip changes; its node's
+// layer, its enabled flag and its destruction count at once.
+TEST_F(VisibilityTest, ASettledRendererFollowsEveryChange) {
+    topDownCamera();
+    SceneNode* parent = SceneNode::create("Parent");
+    SpriteRenderer* sprite = groundSprite(3.6f, 0.0f);  // just beyond the right edge
+    sprite->node().setParent(parent, true);
+    SpriteRenderer* other = groundSprite(0.0f, 0.0f);
+    const auto settled = [this] {
+        mRuntime.step(5);
+        return RenderRegistry::find()->griddedCount();
+    };
+    ASSERT_EQ(settled(), 2u);
+    EXPECT_FALSE(sprite->isVisible());
+    parent->transform().setPosition(Vector3(-1.0f, 0.0f, 0.0f));
+    mRuntime.step();
+    EXPECT_TRUE(sprite->isVisible()) << "moved with its parent";
+    ASSERT_EQ(settled(), 2u);
+    parent->transform().setPosition(Vector3::zero());
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible());
+    ASSERT_EQ(settled(), 2u);
+    sprite->setSprite(
+        Sprite::create("Textures/Square", Rect(0.0f, 0.0f, 100.0f, 100.0f), Vector2(1.0f, 0.5f)));
+    mRuntime.step();
+    EXPECT_TRUE(sprite->isVisible()) << "a new sprite";
+    ASSERT_EQ(settled(), 2u);
+    sprite->setFlipX(true);
+    mRuntime.step();
+    EXPECT_FALSE(sprite->isVisible()) << "flipped to the right of the node";
+
+    ASSERT_EQ(settled(), 2u);
+    ASSERT_TRUE(other->isVisible());
+    other->node().setLayer(5);
+    Camera::main()->setCullingMask(Camera::kEverything & ~(1u << 5));
+    mRuntime.step();
+    EXPECT_FALSE(other->isVisible()) << "on a layer the camera leaves out";
+    other->node().setLayer(0);
+    other->setEnabled(false);
+    mRuntime.step();
+    EXPECT_FALSE(other->isVisible()) << "disabled";
+    other->setEnabled(true);
+    mRuntime.step();
+    EXPECT_TRUE(other->isVisible()) << "enabled again";
+    ASSERT_EQ(settled(), 2u);
+    Object::destroy(&other->node());
+    mRuntime.step();
+    EXPECT_EQ(RenderRegistry::find()->griddedCount(), 1u);
+    EXPECT_EQ(RenderRegistry::find()->rendererCount(), 1u);
 }
 
 }  // namespace

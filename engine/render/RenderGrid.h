@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+class Renderer;
+
+// The visibility pass's index of the renderers that stay in place: each sits in the cell of its
+// world box's centre, and a query gives every renderer whose centre may lie in a box. A box kept
+// here reaches at most reach() from its centre along any axis, so a query grown by that much finds
+// every box that meets the queried one.
+class RenderGrid {
+public:
+    static constexpr float kCellSize = 8.0f;
+    // A box reaching further (the sum of its extents) stays out of the grid.
+    static constexpr float kMaxReach = 32.0f;
+
+    // Keeps the renderer at its box; false (nothing kept) for a box that is not finite, lies too
+    // far out or reaches further than kMaxReach. The renderer must not be in the grid.
+    bool insert(Renderer& renderer, const Bounds& box);
+    void remove(Renderer& renderer);
+    static bool contains(const Renderer& renderer);
+
+    // The largest reach of the boxes inserted since the grid was last empty.
+    float reach() const { return mReach; }
+    std::size_t size() const { return mSize; }
+
+    // Appends every renderer whose centre may lie in the box from min to max; every renderer when
+    // the box is not finite.
+    void collect(const Vector3& min, const Vector3& max, std::vector<Renderer*>& out) const;
+
+private:
+    using Cell = std::vector<Renderer*>;
+
+    static bool cellOf(const Vector3& point, std::int64_t (&cell)[3]);
+    static std::uint64_t key(const std::int64_t (&cell)[3]);
+
+    std::unordered_map<std::uint64_t, Cell> mCells;
+    std::size_t mSize = 0;
+    float mReach = 0.0f;
+};
+
+}  // namespace engine
