@@ -80,15 +80,18 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
-    virtual void onFixedUpdate() {}
+    // The base versions of the four per-frame hooks (update, late update, fixed update, interface)
+    // note that the class has none, and the World leaves the component out of that pass from then
+    // on; an override never calls them.
+    virtual void onUpdate() { mLacksHooks |= kLacksUpdate; }
+    virtual void onLateUpdate() { mLacksHooks |= kLacksLateUpdate; }
+    virtual void onFixedUpdate() { mLacksHooks |= kLacksFixedUpdate; }
     virtual void onTriggerEnter(const TriggerContact& /*other*/) {}
     virtual void onTriggerStay(const TriggerContact& /*other*/) {}
     virtual void onTriggerExit(const TriggerContact& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
     virtual void onCollisionExit(const Collision& /*collision*/) {}
-    virtual void onGui() {}
+    virtual void onGui() { mLacksHooks |= kLacksGui; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -108,10 +111,17 @@ private:
     static constexpr std::uint8_t kDetached = 16;       // destroyed and detached
     static constexpr std::uint8_t kDestroyHooked = 32;  // onDestroy ran (or is not due)
 
+    // Per-frame hooks the class does not have, found as their base versions run.
+    static constexpr std::uint8_t kLacksFixedUpdate = 1;
+    static constexpr std::uint8_t kLacksUpdate = 2;
+    static constexpr std::uint8_t kLacksLateUpdate = 4;
+    static constexpr std::uint8_t kLacksGui = 8;
+
     bool isRunnable() const { return (mHookFlags & (kEnabled | kStarted | kSkip)) == (kEnabled | kStarted); }
 
     SceneNode* mNode = nullptr;
     std::uint8_t mHookFlags = 0;
+    std::uint8_t mLacksHooks = 0;
     bool mEnabled = true;
     std::vector<RoutineHandle> mRoutines;
 };

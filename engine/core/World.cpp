@@ -953,12 +953,21 @@ void World::sendCollision(SceneNode& node, ContactHook hook, const Collision& co
 
 // ---- Frame passes ----
 
+const std::array<std::uint8_t, World::kPassCount> World::kPassLacks = {
+    Component::kLacksFixedUpdate, Component::kLacksUpdate, Component::kLacksLateUpdate, Component::kLacksGui};
+
 void World::appendActive(SceneNode& node) {
     if (!node.mActiveInHierarchy || node.mDetached) {
         return;
     }
     for (const auto& c : node.mComponents) {
-        mFrameList.push_back(c.get());
+        Component* component = c.get();
+        mFrameList.push_back(component);
+        for (int pass = 0; pass < kPassCount; ++pass) {
+            if ((component->mLacksHooks & kPassLacks[pass]) == 0) {
+                mPassLists[pass].push_back(component);
+            }
+        }
     }
     for (const auto& child : node.mChildren) {
         appendActive(*child);
@@ -976,6 +985,9 @@ void World::ensureFrameList() {
         return;
     }
     mFrameList.clear();
+    for (auto& list : mPassLists) {
+        list.clear();
+    }
     for (const auto& s : mScenes) {
         for (const auto& r : s->mRoots) {
             appendActive(*r);
@@ -987,16 +999,20 @@ void World::ensureFrameList() {
     mFrameListDirty = false;
 }
 
-// Visits the components listed when the pass began (tree order); entries are never erased during
-// the walk, and a component destroyed, disabled or deactivated meanwhile is passed over. Nothing is
-// freed before the frame's end, so the entries stay valid.
+// Visits the components listed for the hook when the pass began (tree order); entries are never
+// erased during the walk, and a component destroyed, disabled or deactivated meanwhile is passed
+// over. Nothing is freed before the frame's end, so the entries stay valid. Those found without the
+// hook leave the list after the walk.
 template <class Call>
-void World::runPass(Call&& call) {
+void World::runPass(PassHook hook, Call&& call) {
     ensureFrameList();
     UserCodeScope scope(*this);
     mInPass = true;
-    const std::size_t count = mFrameList.size();
-    Component* const* list = mFrameList.data();
+    std::vector<Component*>& passList = mPassLists[hook];
+    const std::uint8_t lacks = kPassLacks[hook];
+    const std::size_t count = passList.size();
+    Component* const* list = passList.data();
+    bool lacking = false;
     std::size_t i = 0;
     // The handler sits outside the walk, which picks up after the entry that threw.
     while (i < count) {
@@ -1005,6 +1021,7 @@ void World::runPass(Call&& call) {
                 Component* c = list[i];
                 if (c->isRunnable()) {
                     call(c);
+                    lacking = lacking || (c->mLacksHooks & lacks) != 0;
                 }
             }
         } catch (const std::exception& e) {
@@ -1016,6 +1033,9 @@ void World::runPass(Call&& call) {
         }
     }
     mInPass = false;
+    if (lacking && !mFrameListDirty) {
+        std::erase_if(passList, [lacks](const Component* c) { return (c->mLacksHooks & lacks) != 0; });
+    }
 }
 
 void World::runStartPass() {
@@ -1041,19 +1061,19 @@ void World::runStartPass() {
 }
 
 void World::runFixedUpdatePass() {
-    runPass([](Component* c) { c->onFixedUpdate(); });
+    runPass(kFixedUpdatePass, [](Component* c) { c->onFixedUpdate(); });
 }
 
 void World::runUpdatePass() {
-    runPass([](Component* c) { c->onUpdate(); });
+    runPass(kUpdatePass, [](Component* c) { c->onUpdate(); });
 }
 
 void World::runLateUpdatePass() {
-    runPass([](Component* c) { c->onLateUpdate(); });
+    runPass(kLateUpdatePass, [](Component* c) { c->onLateUpdate(); });
 }
 
 void World::runGuiPass() {
-    runPass([](Component* c) { c->onGui(); });
+    runPass(kGuiPass, [](Component* c) { c->onGui(); });
 }
 
 }  // namespace engine

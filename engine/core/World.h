@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -173,8 +174,12 @@ private:
     void structureChanged();
     void ensureFrameList();
     void appendActive(SceneNode& node);
+    // The per-frame passes, each over the components that have its hook.
+    enum PassHook { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kGuiPass, kPassCount };
+    // The Component::mLacksHooks bit of each pass's hook.
+    static const std::array<std::uint8_t, kPassCount> kPassLacks;
     template <class Call>
-    void runPass(Call&& call);
+    void runPass(PassHook hook, Call&& call);
 
     Runtime& mRuntime;
     std::vector<std::unique_ptr<Scene>> mScenes;
@@ -183,6 +188,8 @@ private:
     std::unique_ptr<Scene> mDontDestroy;
 
     std::vector<Component*> mFrameList;
+    // The frame list's components that may have each pass's hook, in the same order.
+    std::array<std::vector<Component*>, kPassCount> mPassLists;
     bool mFrameListDirty = true;
     std::uint64_t mStructureStamp = 0;
     bool mInPass = false;

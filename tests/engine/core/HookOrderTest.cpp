@@ -249,6 +249,63 @@ TEST_F(HookOrderTest, ThrowingHookDoesNotStopTheFrame) {
     EXPECT_NE(std::find(log.begin(), log.end(), "c:onGui"), log.end());
 }
 
+// Classes with some of the per-frame hooks: a pass leaves out the components without its hook and
+// keeps the rest in tree order, as nodes come, go and change.
+class UpdatesOnly : public Behaviour {
+public:
+    explicit UpdatesOnly(std::string label) : mLabel(std::move(label)) {}
+    std::string mLabel;
+
+protected:
+    void onUpdate() override { hookLog().push_back(mLabel + ":onUpdate"); }
+};
+
+class InheritsUpdates : public UpdatesOnly {
+public:
+    using UpdatesOnly::UpdatesOnly;
+
+protected:
+    void onLateUpdate() override { hookLog().push_back(mLabel + ":onLateUpdate"); }
+};
+
+class NoHooks : public Behaviour {};
+
+TEST_F(HookOrderTest, PassesSkipComponentsWithoutTheirHookAndKeepTreeOrder) {
+    makeTree();
+    mA->addComponent<NoHooks>();
+    mB->addComponent<UpdatesOnly>("u");
+    SceneNode::create("D", mA)->addComponent<InheritsUpdates>("i");
+    mRuntime.step(2);
+    takeHookLog();
+    const auto passOf = [](const Log& log, const std::string& hook) {
+        Log out;
+        for (const std::string& entry : log) {
+            if (entry.ends_with(":" + hook)) {
+                out.push_back(entry.substr(0, entry.find(':')));
+            }
+        }
+        return out;
+    };
+    mRuntime.step();
+    Log log = takeHookLog();
+    EXPECT_THAT(passOf(log, "onUpdate"), ElementsAre("a", "b", "u", "c", "i"));
+    EXPECT_THAT(passOf(log, "onLateUpdate"), ElementsAre("a", "b", "c", "i"));
+    EXPECT_THAT(passOf(log, "onGui"), ElementsAre("a", "b", "c"));
+
+    // A new node in the middle of the tree, one disabled and one moved to the end.
+    SceneNode::create("E", mB)->addComponent<Recorder>("e");
+    mB->getComponent<UpdatesOnly>()->setEnabled(false);
+    mB->setParent(nullptr, true);
+    mRuntime.step();
+    log = takeHookLog();
+    EXPECT_THAT(passOf(log, "onUpdate"), ElementsAre("a", "i", "b", "c", "e"));
+    EXPECT_THAT(passOf(log, "onLateUpdate"), ElementsAre("a", "i", "b", "c", "e"));
+    EXPECT_THAT(passOf(log, "onGui"), ElementsAre("a", "b", "c", "e"));
+    mB->getComponent<UpdatesOnly>()->setEnabled(true);
+    mRuntime.step();
+    EXPECT_THAT(passOf(takeHookLog(), "onUpdate"), ElementsAre("a", "i", "b", "u", "c", "e"));
+}
+
 TEST(HookOrderShutdownTest, RuntimeShutdownRunsDestructionHooks) {
     takeHookLog();
     {
