@@ -12,6 +12,7 @@
 #include "Assets/Scenes/GameSceneParts.h"
 #include "Assets/Scripts/AView/GUI/AutoLanguageScript.h"
 #include "Assets/Scripts/AView/GUI/BlackClearScript.h"
+#include "Assets/Scripts/AView/GUI/ControlHintScript.h"
 #include "Assets/Scripts/AView/GUI/GraphicFollowScript.h"
 #include "Assets/Scripts/AView/GUI/LandscapeLayoutScript.h"
 #include "Assets/Scripts/AView/GUI/StageProgressBarScript.h"
@@ -69,7 +70,7 @@ Picture bloodVignette() {
 
 // A hint bubble over a button: "ImageLeft"/"ImageRight" with a "Text" and a finger "Image".
 void hint(SceneNode* panel, const std::string& name, Vector2 anchor, Vector2 position,
-          const std::string& words) {
+          const std::string& words, int side) {
     SceneNode* bubble = rect(name, panel, anchor, position, {176.0f, 66.0f});
     image(bubble, ArtNames::kHintBubble, 192, 72, 24.0f)->setRaycastTarget(false);
     SceneNode* words_ = rect("Text", bubble, {0.5f, 0.5f}, {22.0f, 0.0f}, {126.0f, 60.0f});
@@ -77,6 +78,12 @@ void hint(SceneNode* panel, const std::string& name, Vector2 anchor, Vector2 pos
     words_->setTag("Language");
     SceneNode* finger = rect("Image", bubble, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f});
     image(finger, ArtNames::kHintTap, 72, 72)->setRaycastTarget(false);
+    // In the tap picture's place, the key or the controller's trigger once the player uses one.
+    SceneNode* key = rect("Key", bubble, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f});
+    Text* keyText = text(key, "", 24);
+    keyText->setColor(Color(1.0f, 0.84f, 0.25f));
+    keyText->setEnabled(false);
+    bubble->addComponent<Assets::Scripts::AView::GUI::ControlHintScript>()->P_Side = side;
 }
 
 }  // namespace
@@ -174,8 +181,8 @@ void buildControls(Built& built) {
     pressable("ImageRight", {1.0f, 0.0f}, {-82.0f, 112.0f}, ArtNames::kArrowRight, false);
 
     SceneNode* hints = stretch("HintPanel", controls);
-    hint(hints, "ImageLeft", {0.0f, 0.0f}, {100.0f, 232.0f}, "按住左轉");
-    hint(hints, "ImageRight", {1.0f, 0.0f}, {-100.0f, 232.0f}, "按住右轉");
+    hint(hints, "ImageLeft", {0.0f, 0.0f}, {100.0f, 232.0f}, "按住左轉", -1);
+    hint(hints, "ImageRight", {1.0f, 0.0f}, {-100.0f, 232.0f}, "按住右轉", 1);
     hints->addComponent<WheelHintFadeOutScript>();
     controls->addComponent<Assets::Scripts::AView::GUI::AutoLanguageScript>();
     controls->setActive(false);

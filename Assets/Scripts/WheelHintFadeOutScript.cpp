@@ -15,6 +15,8 @@ void WheelHintFadeOutScript::remapReferences(const engine::CloneMap& map) {
     map.remap(mChildTextR);
     map.remap(mChildImageL);
     map.remap(mChildImageR);
+    map.remap(mChildKeyL);
+    map.remap(mChildKeyR);
 }
 
 void WheelHintFadeOutScript::onCreate() {
@@ -25,6 +27,8 @@ void WheelHintFadeOutScript::onCreate() {
     mChildTextR = UGetChildUtil::getChildComponent<engine::Text>(&node(), "ImageRight", "Text");
     mChildImageL = UGetChildUtil::getChildComponent<engine::Image>(&node(), "ImageLeft", "Image");
     mChildImageR = UGetChildUtil::getChildComponent<engine::Image>(&node(), "ImageRight", "Image");
+    mChildKeyL = UGetChildUtil::getChildComponent<engine::Text>(&node(), "ImageLeft", "Key");
+    mChildKeyR = UGetChildUtil::getChildComponent<engine::Text>(&node(), "ImageRight", "Key");
 }
 
 namespace {
@@ -56,4 +60,6 @@ void WheelHintFadeOutScript::fadeout() {
     fadeToZero(mChildTextR, kFadeSeconds);
     fadeToZero(mChildImageL, kFadeSeconds);
     fadeToZero(mChildImageR, kFadeSeconds);
+    fadeToZero(mChildKeyL, kFadeSeconds);
+    fadeToZero(mChildKeyR, kFadeSeconds);
 }

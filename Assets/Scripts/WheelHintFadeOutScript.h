@@ -20,13 +20,16 @@ public:
     engine::Ref<engine::Text> mChildTextR;
     engine::Ref<engine::Image> mChildImageL;
     engine::Ref<engine::Image> mChildImageR;
+    // The key or trigger named in the tap picture's place.
+    engine::Ref<engine::Text> mChildKeyL;
+    engine::Ref<engine::Text> mChildKeyR;
 
     static constexpr float kFadeSeconds = 0.6f;
 
     WheelHintFadeOutScript() = default;
     WheelHintFadeOutScript(const WheelHintFadeOutScript& other) = default;
 
-    // Fades the six hint graphics to alpha 0 over 0.6 s.
+    // Fades the hint graphics to alpha 0 over 0.6 s.
     void fadeout();
 
     void remapReferences(const engine::CloneMap& map) override;

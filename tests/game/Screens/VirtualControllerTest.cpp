@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "Assets/GameEngine/Plane.h"
 #include "Assets/Scenes/GameScene.h"
@@ -13,11 +14,15 @@
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "Assets/Scripts/WheelAdapterScript.h"
+#include "Assets/Scripts/WheelHintFadeOutScript.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -105,6 +110,22 @@ TEST_F(VirtualControllerTest, APadStartsARunFromTheMenuSteersWithItsStickAndPaus
     press(SDL_CONTROLLER_BUTTON_A);  // the first run's tutorial: its start button
     ASSERT_FALSE(GUIManager::instance->tutorialGUI->activeSelf());
     EXPECT_EQ(engine::Input::lastDevice(), engine::InputDevice::Controller);
+    // The steering hints name the pad's triggers in place of the tap picture, the arrow keys once
+    // a key is pressed.
+    ASSERT_NE(WheelHintFadeOutScript::instance.get(), nullptr);
+    const engine::SceneNode* hints = &WheelHintFadeOutScript::instance->node();
+    const auto hintKey = [hints](const char* pSide) {
+        const engine::SceneNode* key = hints->findChild(std::string(pSide) + "/Key");
+        const engine::Text* text = key != nullptr ? key->getComponent<engine::Text>() : nullptr;
+        return text != nullptr && text->enabled() ? text->text() : std::string("<hidden>");
+    };
+    EXPECT_EQ(hintKey("ImageLeft"), "LT");
+    EXPECT_EQ(hintKey("ImageRight"), "RT");
+    EXPECT_FALSE(hints->findChild("ImageLeft/Image")->getComponent<engine::Image>()->enabled());
+    engine::Input::script()->pressKey(engine::KeyCode::DownArrow);
+    runtime->step(2);
+    engine::Input::script()->releaseKey(engine::KeyCode::DownArrow);
+    EXPECT_EQ(hintKey("ImageRight"), "\u2192");
 
     SteeringWheel* wheel = SteeringWheel::instance.get();
     ASSERT_NE(wheel, nullptr);
