@@ -155,7 +155,7 @@ void buildTutorialScreen(Built& built) {
         const char* words;
     };
     const Tip tips[] = {
-        {ArtNames::kSteeringWheel, 256, 256, "拖動方向盤或按住左右鈕轉彎"},
+        {ArtNames::kSteeringWheel, 256, 256, TutorialGUI::kSteerByTouch.data()},
         {ArtNames::kPoint, 96, 96, "吃金幣得分，金幣還能買新車"},
         {ArtNames::kShieldBonus, 112, 112, "撿起護盾，13 秒內撞到也不怕"},
         {ArtNames::kPoliceBody, 96, 160, "躲開警車和路上的炸彈，每撞到一次就少一條命"},
@@ -175,6 +175,9 @@ void buildTutorialScreen(Built& built) {
         line->setResizeTextForBestFit(true);
         line->setResizeTextMinSize(17);
         line->setResizeTextMaxSize(21);
+        if (&tip == tips) {
+            tutorial->steeringTip = line;
+        }
         popIn(row, delay, 0.08f);
         delay += 0.05f;
         y -= 104.0f;

@@ -12,6 +12,8 @@
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "Assets/Scripts/SteeringWheel.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/ScreenUtil.h"
+#include "Assets/Scripts/VeltraBaseProject/GUIScripts/TutorialGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/VeltraGameManager.h"
 #include "Assets/Scripts/WheelAdapterScript.h"
 #include "Assets/Scripts/WheelHintFadeOutScript.h"
@@ -107,6 +109,11 @@ TEST_F(VirtualControllerTest, APadStartsARunFromTheMenuSteersWithItsStickAndPaus
     ASSERT_NE(VeltraGameManager::instance.get(), nullptr);
     ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::game);
     seconds(1.0);
+    const TutorialGUI* tutorial = GUIManager::instance->tutorialGUI->getComponent<TutorialGUI>();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_NE(tutorial->steeringTip.get(), nullptr);
+    EXPECT_EQ(tutorial->steeringTip->text(), ScreenUtil::translated(TutorialGUI::kSteerByPad))
+        << "the tutorial says how a pad steers";
     press(SDL_CONTROLLER_BUTTON_A);  // the first run's tutorial: its start button
     ASSERT_FALSE(GUIManager::instance->tutorialGUI->activeSelf());
     EXPECT_EQ(engine::Input::lastDevice(), engine::InputDevice::Controller);

@@ -6,12 +6,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 void TutorialGUI::remapReferences(const engine::CloneMap& map) {
     map.remap(soundButton);
+    map.remap(steeringTip);
 }
 
 void TutorialGUI::Activate() {
@@ -56,9 +59,28 @@ void TutorialGUI::ShowIfNeverAppeared() {
 
 void TutorialGUI::onEnable() {
     ScreenUtil::selectButton(node(), "Panel/ButtonClose");
+    showSteeringTip();
+}
+
+void TutorialGUI::showSteeringTip() {
+    engine::Text* tip = steeringTip.get();
+    if (tip == nullptr) {
+        return;
+    }
+    std::string_view authored = kSteerByTouch;
+    if (engine::Input::lastDevice() == engine::InputDevice::Keyboard) {
+        authored = kSteerByKeys;
+    } else if (engine::Input::lastDevice() == engine::InputDevice::Controller) {
+        authored = kSteerByPad;
+    }
+    std::string shown = ScreenUtil::translated(authored);
+    if (shown != tip->text()) {
+        tip->setText(std::move(shown));
+    }
 }
 
 void TutorialGUI::onUpdate() {
+    showSteeringTip();
     if (ScreenUtil::isBackPressed() && engine::Time::frameCount() != mOpenedFrame) {
         OnCloseButtonClick();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 namespace engine {
 class Button;
 class Sprite;
+class Text;
 }  // namespace engine
 
 // The tutorial over a run: it freezes the game while it is open and records under
@@ -32,6 +35,13 @@ public:
     engine::Ref<engine::Button> soundButton;
     std::shared_ptr<engine::Sprite> soundEnabledImage;
     std::shared_ptr<engine::Sprite> soundDisabledImage;
+    // The steering tip, which names what steers on the device the player used last.
+    engine::Ref<engine::Text> steeringTip;
+
+    // The steering tip's authored texts: for a finger or the mouse, the keyboard, a controller.
+    static constexpr std::string_view kSteerByTouch = "拖動方向盤或按住左右鈕轉彎";
+    static constexpr std::string_view kSteerByKeys = "按住左右方向鍵轉彎";
+    static constexpr std::string_view kSteerByPad = "用左搖桿或扳機轉彎";
 
     // Stores 1 under the key, freezes time and shows the screen.
     void Activate();
@@ -51,5 +61,7 @@ protected:
     void onUpdate() override;
 
 private:
+    void showSteeringTip();
+
     std::int64_t mOpenedFrame = -1;
 };
