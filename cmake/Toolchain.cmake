@@ -7,6 +7,12 @@ if(RLR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${rlr_launcher})
 endif()
 
+# Optimised code with debug info: g++ does not track each variable's location through every
+# optimisation (a third of the compile time); lines, frames, types and most variables stay.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-fno-var-tracking-assignments>)
+endif()
+
 find_program(RLR_LLD ld.lld)
 if(RLR_LLD)
   add_link_options(-fuse-ld=lld)
