@@ -1,5 +1,6 @@
 #include "engine/render/RenderGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Renderer.h"
@@ -54,6 +55,10 @@ bool RenderGrid::insert(Renderer& renderer, const Bounds& box) {
     renderer.mGridIndex = list.size();
     renderer.mInGrid = true;
     list.push_back(&renderer);
+    for (int i = 0; i < 3; ++i) {
+        mUsedLow[i] = mSize == 0 ? cell[i] : std::min(mUsedLow[i], cell[i]);
+        mUsedHigh[i] = mSize == 0 ? cell[i] : std::max(mUsedHigh[i], cell[i]);
+    }
     ++mSize;
     if (reach > mReach) {
         mReach = reach;
@@ -104,6 +109,13 @@ void RenderGrid::collect(const Vector3& min, const Vector3& max, std::vector<Ren
             for (const auto& [k, list] : mCells) {
                 out.insert(out.end(), list.begin(), list.end());
             }
+            return;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        lo[i] = std::max(lo[i], mUsedLow[i]);
+        hi[i] = std::min(hi[i], mUsedHigh[i]);
+        if (lo[i] > hi[i]) {
             return;
         }
     }

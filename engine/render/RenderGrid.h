@@ -43,6 +43,9 @@ private:
     static std::uint64_t key(const std::int64_t (&cell)[3]);
 
     std::unordered_map<std::uint64_t, Cell> mCells;
+    // The range of cells used since the grid was last empty, on each axis.
+    std::int64_t mUsedLow[3] = {0, 0, 0};
+    std::int64_t mUsedHigh[3] = {-1, -1, -1};
     std::size_t mSize = 0;
     float mReach = 0.0f;
 };
