@@ -31,6 +31,9 @@ class TransformWatcher;
 // Memory is freed at one point only: the end of the frame (and shutdown). Until then a destroyed
 // object stays in a graveyard, detached and unreachable by Ref, so pointers held up the stack of a
 // hook never dangle.
+//
+// Defined in World.cpp (scenes, nodes and components), WorldDestruction.cpp, WorldBuilding.cpp
+// (build scopes, instantiation, cloning) and WorldFrame.cpp (contacts and the per-frame passes).
 class World {
 public:
     // Where instantiate puts a new tree.
