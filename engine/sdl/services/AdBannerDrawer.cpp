@@ -27,32 +27,9 @@ void fill(SDL_Renderer* pRenderer, const SDL_Rect& pRect, const SDL_Color& pColo
 SDL_Rect bannerRect(const AdBannerService& pBanner, int pScreenWidth, int pScreenHeight) {
     const int w = AdBannerService::widthInPixels(pBanner.size(), pScreenWidth, Screen::dpi());
     const int h = AdBannerService::heightInPixels(pBanner.size(), pScreenWidth, pScreenHeight, Screen::dpi());
-    int x = (pScreenWidth - w) / 2;
-    int y = pScreenHeight - h;
-    switch (pBanner.position()) {
-        case AdPosition::Top:
-            y = 0;
-            break;
-        case AdPosition::TopLeft:
-            x = 0;
-            y = 0;
-            break;
-        case AdPosition::TopRight:
-            x = pScreenWidth - w;
-            y = 0;
-            break;
-        case AdPosition::BottomLeft:
-            x = 0;
-            break;
-        case AdPosition::BottomRight:
-            x = pScreenWidth - w;
-            break;
-        case AdPosition::Center:
-            y = (pScreenHeight - h) / 2;
-            break;
-        case AdPosition::Bottom:
-            break;
-    }
+    const Vector2 anchor = adPositionAnchor(pBanner.position());
+    const int x = static_cast<int>(anchor.x * static_cast<float>(pScreenWidth - w));
+    const int y = static_cast<int>((1.0f - anchor.y) * static_cast<float>(pScreenHeight - h));
     return SDL_Rect{x, y, w, h};
 }
 

@@ -21,28 +21,6 @@ namespace Assets::Scripts::AView::GUI {
 
 namespace {
 
-// Where the strip sits on the screen for the banner's position: x and y of its anchor and pivot.
-engine::Vector2 anchorFor(engine::AdPosition pPosition) {
-    using engine::AdPosition;
-    switch (pPosition) {
-        case AdPosition::Top:
-            return {0.5f, 1.0f};
-        case AdPosition::TopLeft:
-            return {0.0f, 1.0f};
-        case AdPosition::TopRight:
-            return {1.0f, 1.0f};
-        case AdPosition::BottomLeft:
-            return {0.0f, 0.0f};
-        case AdPosition::BottomRight:
-            return {1.0f, 0.0f};
-        case AdPosition::Center:
-            return {0.5f, 0.5f};
-        case AdPosition::Bottom:
-            break;
-    }
-    return {0.5f, 0.0f};
-}
-
 void write(engine::SceneNode* pMessage, const std::string& pText) {
     engine::SceneNode* body = pMessage != nullptr ? pMessage->findChild("Body") : nullptr;
     if (auto* text = body != nullptr ? body->getComponent<engine::Text>() : nullptr) {
@@ -110,7 +88,7 @@ void HouseBannerScript::place() {
         return;
     }
     const float unitsPerPixel = 1.0f / std::max(canvas->scaleFactor(), 1e-3f);
-    const engine::Vector2 anchor = anchorFor(ads->position());
+    const engine::Vector2 anchor = engine::adPositionAnchor(ads->position());
     const engine::Vector2 size(static_cast<float>(ads->widthInPixels()) * unitsPerPixel,
                                static_cast<float>(ads->heightInPixels()) * unitsPerPixel);
     strip->setAnchorMin(anchor);
