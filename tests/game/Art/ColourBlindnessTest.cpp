@@ -125,11 +125,12 @@ float difference(const Seen& pA, const Seen& pB) {
     return count > 0 ? static_cast<float>(sum / count) : 0.0f;
 }
 
-// The kinds a player tells apart at a glance: what lies on the road and what drives on it, and the
-// screen-edge markers of those out of sight.
+// The kinds a player tells apart at a glance: what lies on the road, what drives on it and what the
+// bosses shoot; and the screen-edge markers of those out of sight.
 const std::vector<std::vector<const char*>> kGroups = {
     {ArtNames::kPoint, ArtNames::kShieldBonus, ArtNames::kBall, ArtNames::kBanana, ArtNames::kBox,
-     ArtNames::kTrash0, ArtNames::kRoadBomb, ArtNames::kPoliceBody, ArtNames::kMissile},
+     ArtNames::kTrash0, ArtNames::kRoadBomb, ArtNames::kPoliceBody, ArtNames::kMissile, ArtNames::kBossBullet,
+     ArtNames::kFallBomb, ArtNames::kHelicopterRocket},
     {ArtNames::kMarkerPolice, ArtNames::kMarkerMissile, ArtNames::kMarkerPoint, ArtNames::kMarkerBonus,
      ArtNames::kMarkerBoss},
 };
