@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
             window.widestAspect = GameScene::kWidestAspect;
         }
         window.windowed = line.isWindowed();
+        window.icon = "Icon/redlightrun.png";
         // A counted run (a screenshot, a test) neither takes the kept window nor changes it.
         window.rememberWindow = !counted;
         if (line.size()) {

@@ -107,6 +107,9 @@ void SdlBackend::attach(Runtime& runtime) {
         request.fullscreen = mOptions.fullscreen;
         request.windowed = mOptions.windowed;
         request.remember = mOptions.rememberWindow;
+        if (!mOptions.icon.empty()) {
+            request.icon = runtime.resourcesDir() / mOptions.icon;
+        }
         request.aspect = static_cast<double>(mOptions.width) / mOptions.height;
         request.narrowest = mOptions.narrowestAspect;
         request.widest = mOptions.widestAspect;

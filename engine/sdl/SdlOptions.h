@@ -13,6 +13,8 @@ namespace engine {
 // driver is "dummy" or no display is set.
 struct SdlOptions {
     std::string title = "Red Light Run";
+    // The window's icon, a PNG in the resources folder; empty or missing: SDL's.
+    std::filesystem::path icon;
     int width = 540;
     int height = 960;
     // The window's (or the offscreen surface's) size when it differs from the game's shape; 0 for

@@ -1,7 +1,11 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <system_error>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -100,6 +104,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Request& pRequest) {
     if (!window->mState.fullscreen &&
         SDL_GetWindowBordersSize(window->mWindow, &top, nullptr, nullptr, nullptr) == 0 && top > 0) {
         window->placeOnDisplays();
+    }
+    std::error_code ignored;
+    if (!pRequest.icon.empty() && std::filesystem::is_regular_file(pRequest.icon, ignored)) {
+        if (SDL_Surface* icon = IMG_Load(pRequest.icon.c_str())) {
+            SDL_SetWindowIcon(window->mWindow, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Debug::logWarning("SdlWindow: cannot read the icon " + pRequest.icon.native() + ": " +
+                              IMG_GetError());
+        }
     }
     if (pRequest.remember && Runtime::current() != nullptr) {
         window->mKeeper = &Runtime::current()->emplaceService<Keeper>(window.get());

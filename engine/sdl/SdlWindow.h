@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
         bool windowed = false;
         // Read and keep the window's state in the stored settings.
         bool remember = false;
+        // A picture (PNG) the desktop shows for the window; none or missing: SDL's.
+        std::filesystem::path icon;
         // The default window's shapes (width / height): see WindowPlacement::defaultSize.
         double aspect = 9.0 / 16.0;
         double narrowest = 0.0;
