@@ -1,13 +1,15 @@
 // Making every generated picture of the game once (what the start-up and the first screens draw),
-// in a release build, and the shop's share of them. The aim is under 1 s for all of them on this
-// project's build machine.
+// in a release build, and the shop's share of them; the aim is under 1 s for all of them on this
+// project's build machine. The titles and the music, which start-up makes, each made again.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "Assets/Art/ArtNames.h"
 #include "Assets/Art/GameArt.h"
+#include "Assets/Art/GameMusic.h"
 #include "Assets/Art/TitlePictures.h"
 #include "engine/core/Runtime.h"
 #include "engine/picture/Picture.h"
@@ -66,6 +68,18 @@ void BM_MakeTheTitles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MakeTheTitles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The chase music's loop, synthesised on a worker thread at start-up; the menu's scene waits for it.
+void BM_MakeTheMusic(benchmark::State& state) {
+    std::size_t samples = 0;
+    for (auto _ : state) {
+        const std::vector<float> loop = GameMusic::chaseLoop();
+        samples = loop.size();
+        benchmark::DoNotOptimize(loop.data());
+    }
+    state.counters["samples"] = static_cast<double>(samples);
+}
+BENCHMARK(BM_MakeTheMusic)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "Assets/Art/GameMusic.h"
 
 #include <array>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "Assets/Art/ArtNames.h"
 #include "Assets/Art/SoundKit.h"
@@ -102,10 +105,30 @@ Samples arpNote(int pitch) {
     return s;
 }
 
+// Each note synthesised once, however often the loop plays it.
+template <class Key>
+class NoteCache {
+public:
+    template <class Make>
+    const Samples& get(const Key& pKey, Make pMake) {
+        auto it = mNotes.find(pKey);
+        if (it == mNotes.end()) {
+            it = mNotes.emplace(pKey, pMake()).first;
+        }
+        return it->second;
+    }
+
+private:
+    std::map<Key, Samples> mNotes;
+};
+
 }  // namespace
 
 std::vector<float> GameMusic::chaseLoop() {
     Samples loop(static_cast<std::size_t>(SoundKit::samplesFor(kLoopSeconds)), 0.0f);
+    NoteCache<int> basses;
+    NoteCache<int> arps;
+    NoteCache<std::pair<int, int>> leads;
     const Samples kickSound = kick();
     const Samples snareSound = snare();
     const Samples closedHat = hat(0.04f, 43);
@@ -134,18 +157,23 @@ std::vector<float> GameMusic::chaseLoop() {
         // Bass: driving eighths with octave jumps.
         const int pattern[8] = {0, 0, 12, 0, 0, 12, 7, 12};
         for (int k = 0; k < 8; ++k) {
-            SoundKit::addWrapped(loop, bassNote(chord.root + pattern[k]), at(bar, k * 2), 0.7f);
+            const int pitch = chord.root + pattern[k];
+            SoundKit::addWrapped(loop, basses.get(pitch, [pitch] { return bassNote(pitch); }), at(bar, k * 2),
+                                 0.7f);
         }
         // Arpeggio: the chord in sixteenths two octaves up.
         const int tones[4] = {0, third, 7, 12};
         for (int step = 0; step < 16; ++step) {
             const int up = (step / 4) % 2 == 0 ? step % 4 : 3 - step % 4;
-            SoundKit::addWrapped(loop, arpNote(chord.root + 24 + tones[up]), at(bar, step), 0.16f);
+            const int pitch = chord.root + 24 + tones[up];
+            SoundKit::addWrapped(loop, arps.get(pitch, [pitch] { return arpNote(pitch); }), at(bar, step),
+                                 0.16f);
         }
     }
     // Lead, with a soft echo three sixteenths later.
     for (const Note& n : kLead) {
-        const Samples note = leadNote(n.pitch, n.length);
+        const Samples& note =
+            leads.get(std::pair(n.pitch, n.length), [&n] { return leadNote(n.pitch, n.length); });
         SoundKit::addWrapped(loop, note, at(n.bar, n.step), 1.2f);
         SoundKit::addWrapped(loop, note, at(n.bar, n.step + 3), 0.35f);
     }

@@ -25,9 +25,17 @@ void SoundKit::addWrapped(std::vector<float>& loop, const std::vector<float>& so
         return;
     }
     const std::size_t n = loop.size();
-    const auto offset = static_cast<std::size_t>(std::max(0, samplesFor(atSeconds))) % n;
-    for (std::size_t i = 0; i < sound.size(); ++i) {
-        loop[(offset + i) % n] += sound[i] * gain;
+    std::size_t at = static_cast<std::size_t>(std::max(0, samplesFor(atSeconds))) % n;
+    // In runs up to the loop's end, then on from its start.
+    for (std::size_t i = 0; i < sound.size();) {
+        const std::size_t run = std::min(sound.size() - i, n - at);
+        float* out = loop.data() + at;
+        const float* in = sound.data() + i;
+        for (std::size_t k = 0; k < run; ++k) {
+            out[k] += in[k] * gain;
+        }
+        i += run;
+        at = 0;
     }
 }
 
