@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
         }
         window.windowed = line.isWindowed();
         window.icon = "Icon/redlightrun.png";
+        // The player's own controller mappings, kept in the data folder.
+        if (folder) {
+            window.controllerMappings.push_back(*folder / engine::SdlBackend::kControllerMappingsFile);
+        }
         // A counted run (a screenshot, a test) neither takes the kept window nor changes it.
         window.rememberWindow = !counted;
         if (line.size()) {
