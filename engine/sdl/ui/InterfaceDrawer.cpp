@@ -142,9 +142,22 @@ void InterfaceDrawer::drawImage(const Image& image, const RectFrame& frame, floa
         imagePatches(Vector2(width, height), sprite->rect(),
                      Vector2(static_cast<float>(tex.width), static_cast<float>(tex.height)), sprite->border(),
                      image.sliced(), image.preserveAspect());
+    // The patches of an upright sliced image meet on whole pixels, so that no renderer leaves a seam
+    // between them at a scale that puts their edges between pixels.
+    const bool upright = frame.right.y == 0.0f && frame.up.x == 0.0f;
     for (int i = 0; i < patches.count; ++i) {
         const ImagePatch& p = patches.patches[static_cast<std::size_t>(i)];
-        addFrameQuad(mBatch, tex.texture, frame, p.x0, p.y0, p.x1, p.y1, p.u0, p.v0, p.u1, p.v1, c);
+        if (patches.count > 1 && upright) {
+            const Vector2 from = frame.at(p.x0, p.y0);
+            const Vector2 to = frame.at(p.x1, p.y1);
+            RectFrame snapped;
+            snapped.origin = Vector2(std::round(from.x), std::round(from.y));
+            snapped.right = Vector2(std::round(to.x) - snapped.origin.x, 0.0f);
+            snapped.up = Vector2(0.0f, std::round(to.y) - snapped.origin.y);
+            addFrameQuad(mBatch, tex.texture, snapped, 0.0f, 0.0f, 1.0f, 1.0f, p.u0, p.v0, p.u1, p.v1, c);
+        } else {
+            addFrameQuad(mBatch, tex.texture, frame, p.x0, p.y0, p.x1, p.y1, p.u0, p.v0, p.u1, p.v1, c);
+        }
     }
 }
 

@@ -136,6 +136,33 @@ TEST(InterfaceDrawerTest, SlicedImageKeepsItsCornersWhileTheMiddleStretches) {
     Pictures::registerGenerator("Test/Frame", nullptr);
 }
 
+TEST(InterfaceDrawerTest, SlicedPatchesMeetWithoutASeamAtAnyScale) {
+    Pictures::registerGenerator("Test/Solid", [] {
+        Picture p(30, 30);
+        p.fill(Color32(255, 0, 0, 255));
+        return p;
+    });
+    // Screens whose scale puts the patches' edges between pixels.
+    for (const auto& [width, height] : {std::pair{607, 1079}, std::pair{1366, 2429}, std::pair{493, 877}}) {
+        InterfaceScreen s(width, height);
+        Image* sliced = InterfaceScreen::panel(s.canvas(), 100.3f, 100.6f, 301.7f, 77.9f, Color::white());
+        sliced->setSprite(Sprite::createSliced("Test/Solid", Rect(0.0f, 0.0f, 30.0f, 30.0f),
+                                               Vector4(10.3f, 9.7f, 10.6f, 11.2f)));
+        sliced->setSliced(true);
+        s.frame();
+        const float k = static_cast<float>(width) / 540.0f;
+        int seams = 0;
+        for (float x = 103.0f; x < 399.0f; x += 1.0f / k) {
+            seams += nearColor(s.at(x * k, 139.0f * k), kRed, 8) ? 0 : 1;
+        }
+        for (float y = 103.0f; y < 176.0f; y += 1.0f / k) {
+            seams += nearColor(s.at(250.0f * k, y * k), kRed, 8) ? 0 : 1;
+        }
+        EXPECT_EQ(seams, 0) << width << " x " << height;
+    }
+    Pictures::registerGenerator("Test/Solid", nullptr);
+}
+
 TEST(InterfaceDrawerTest, SlicedCornersShrinkInARectangleSmallerThanTheBorders) {
     registerFrame();
     InterfaceScreen s(540, 960);
