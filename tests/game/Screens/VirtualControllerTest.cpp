@@ -29,9 +29,9 @@
 
 namespace {
 
-// The game on the SDL backend, drawn offscreen in a small window, with one of SDL's virtual
-// joysticks plugged in as a game controller: its events come through SDL's controller layer and the
-// engine's input path as a real pad's would.
+// The game on the SDL backend, drawn offscreen in a tiny window (drawing is most of the test's
+// time), with one of SDL's virtual joysticks plugged in as a game controller: its events come
+// through SDL's controller layer and the engine's input path as a real pad's would.
 class VirtualControllerTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -41,8 +41,8 @@ protected:
         engine::SdlOptions sdl;
         sdl.offscreen = true;
         sdl.audio = false;
-        sdl.windowWidth = 180;
-        sdl.windowHeight = 320;
+        sdl.windowWidth = 72;
+        sdl.windowHeight = 128;
         sdl.frameTime = kFrame;
         engine::RuntimeOptions options;
         options.logToConsole = false;
