@@ -86,6 +86,13 @@ bool Component::compareTag(std::string_view tag) const {
     return mNode->compareTag(tag);
 }
 
+void Component::lacksHook(std::uint8_t hook) {
+    mLacksHooks |= hook;
+    if (mNode != nullptr) {
+        mNode->mWorld->notePassLacking();
+    }
+}
+
 bool Component::isActiveAndEnabled() const {
     return mNode != nullptr && (mHookFlags & (kSkip | kDetached)) == 0 && mEnabled &&
            mNode->activeInHierarchy();

@@ -83,15 +83,15 @@ protected:
     // The base versions of the four per-frame hooks (update, late update, fixed update, interface)
     // note that the class has none, and the World leaves the component out of that pass from then
     // on; an override never calls them.
-    virtual void onUpdate() { mLacksHooks |= kLacksUpdate; }
-    virtual void onLateUpdate() { mLacksHooks |= kLacksLateUpdate; }
-    virtual void onFixedUpdate() { mLacksHooks |= kLacksFixedUpdate; }
+    virtual void onUpdate() { lacksHook(kLacksUpdate); }
+    virtual void onLateUpdate() { lacksHook(kLacksLateUpdate); }
+    virtual void onFixedUpdate() { lacksHook(kLacksFixedUpdate); }
     virtual void onTriggerEnter(const TriggerContact& /*other*/) {}
     virtual void onTriggerStay(const TriggerContact& /*other*/) {}
     virtual void onTriggerExit(const TriggerContact& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
     virtual void onCollisionExit(const Collision& /*collision*/) {}
-    virtual void onGui() { mLacksHooks |= kLacksGui; }
+    virtual void onGui() { lacksHook(kLacksGui); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -116,6 +116,9 @@ private:
     static constexpr std::uint8_t kLacksUpdate = 2;
     static constexpr std::uint8_t kLacksLateUpdate = 4;
     static constexpr std::uint8_t kLacksGui = 8;
+
+    // Notes a per-frame hook this class lacks (and tells the World, which drops it after the pass).
+    void lacksHook(std::uint8_t hook);
 
     bool isRunnable() const { return (mHookFlags & (kEnabled | kStarted | kSkip)) == (kEnabled | kStarted); }
 

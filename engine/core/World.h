@@ -137,6 +137,10 @@ public:
     void setTransformWatcher(TransformWatcher* watcher) { mTransformWatcher = watcher; }
     TransformWatcher* transformWatcher() const { return mTransformWatcher; }
 
+    // A component of the running pass lacks its hook (see Component::onUpdate): the pass's list
+    // drops such components when it ends.
+    void notePassLacking() { mPassLacking = true; }
+
     // Depth of engine-called user code (hooks) on the stack.
     int hookDepth() const { return mHookDepth; }
     std::size_t frameListSize() const { return mFrameList.size(); }
@@ -194,6 +198,8 @@ private:
     // The frame list's components that may have each pass's hook, in the same order.
     std::array<std::vector<Component*>, kPassCount> mPassLists;
     bool mFrameListDirty = true;
+    // A component was found without the hook of the pass that ran.
+    bool mPassLacking = false;
     std::uint64_t mStructureStamp = 0;
     bool mInPass = false;
     std::vector<Ref<Component>> mPendingStart;

@@ -130,7 +130,6 @@ void World::runPass(PassHook hook, Call&& call) {
     const std::uint8_t lacks = kPassLacks[hook];
     const std::size_t count = passList.size();
     Component* const* list = passList.data();
-    bool lacking = false;
     std::size_t i = 0;
     // The handler sits outside the walk, which picks up after the entry that threw.
     while (i < count) {
@@ -139,7 +138,6 @@ void World::runPass(PassHook hook, Call&& call) {
                 Component* c = list[i];
                 if (c->isRunnable()) {
                     call(c);
-                    lacking = lacking || (c->mLacksHooks & lacks) != 0;
                 }
             }
         } catch (const std::exception& e) {
@@ -151,7 +149,8 @@ void World::runPass(PassHook hook, Call&& call) {
         }
     }
     mInPass = false;
-    if (lacking && !mFrameListDirty) {
+    if (mPassLacking) {
+        mPassLacking = false;
         std::erase_if(passList, [lacks](const Component* c) { return (c->mLacksHooks & lacks) != 0; });
     }
 }

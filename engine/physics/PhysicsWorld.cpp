@@ -221,8 +221,9 @@ void PhysicsWorld::findKinematicPairs() {
     }
     FixtureQuery query;
     for (Rigidbody* rb : mBodies) {
-        b2Body* body = rb->mBody;
-        if (body == nullptr || body->GetType() != b2_kinematicBody) {
+        // The body's own flag, not its Box2D type: nothing of a dynamic body is touched.
+        b2Body* body = rb->mKinematic ? rb->mBody : nullptr;
+        if (body == nullptr) {
             continue;
         }
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
