@@ -88,6 +88,9 @@ InputDevice Input::lastDevice() {
 int Input::lastController() {
     return ask([](InputState& s) { return s.lastController(); }, -1);
 }
+bool Input::controllerLost() {
+    return ask([](InputState& s) { return s.controllerLost(); }, false);
+}
 bool Input::hasFocus() {
     return ask([](InputState& s) { return s.hasFocus(); }, true);
 }

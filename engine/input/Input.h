@@ -45,6 +45,7 @@ public:
     static Vector2 navigationDown();
     static InputDevice lastDevice();
     static int lastController();
+    static bool controllerLost();
     static bool hasFocus();
     // The player moves through the interface by keys (InputState::isKeyNavigation).
     static bool isKeyNavigation();

@@ -69,6 +69,7 @@ void InputState::feedAfter(int frames, const InputEvent& event) {
 }
 
 void InputState::update() {
+    mDevices.controllerLost = false;
     mDevices.keysDown.reset();
     mDevices.keysUp.reset();
     mDevices.mouseDown.fill(false);
@@ -128,6 +129,7 @@ void InputState::noteDevice(const InputEvent& event) {
             break;
         case Type::ControllerRemoved:
             if (mDevices.lastDevice == InputDevice::Controller && mDevices.lastController == event.id) {
+                mDevices.controllerLost = true;
                 const std::vector<int> left = controllers();
                 mDevices.lastController = left.empty() ? -1 : left.back();
                 mDevices.lastDevice = left.empty() ? InputDevice::Keyboard : InputDevice::Controller;

@@ -70,6 +70,8 @@ public:
         bool keyNavigation = false;
         InputDevice lastDevice = InputDevice::Pointer;
         int lastController = -1;
+        // The controller in use was unplugged this frame.
+        bool controllerLost = false;
         Vector2 navigation;
     };
     // Sees the events of each input frame before they are applied, and may change them (a recorder
@@ -145,6 +147,8 @@ public:
     // Pointer before anything. lastController() is the controller's id while that is a controller.
     InputDevice lastDevice() const { return mDevices.lastDevice; }
     int lastController() const { return mDevices.lastController; }
+    // The controller the player used last was unplugged this frame (a game pauses).
+    bool controllerLost() const { return mDevices.controllerLost; }
 
     // A move through a menu this frame, one of the four unit directions or zero: an arrow key, a
     // controller's d-pad, or its left stick pushed past kStickNavigationThreshold (once per push).

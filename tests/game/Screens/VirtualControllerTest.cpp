@@ -158,12 +158,14 @@ TEST_F(VirtualControllerTest, APadStartsARunFromTheMenuSteersWithItsStickAndPaus
     EXPECT_FALSE(isPaused());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 
+    // Unplugged during the run: the run pauses.
     SDL_JoystickClose(joystick);
     joystick = nullptr;
     SDL_JoystickDetachVirtual(device);
     device = -1;
     runtime->step(2);
     EXPECT_TRUE(engine::Input::controllers().empty()) << "unplugged";
+    EXPECT_TRUE(isPaused()) << "the pad in use was unplugged";
 }
 
 }  // namespace

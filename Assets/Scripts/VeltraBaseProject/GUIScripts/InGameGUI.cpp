@@ -181,13 +181,14 @@ void InGameGUI::onUpdate() {
     refreshNumbers();
     advanceStage();
     runCountDown();
-    // Escape, P or Start pause, and so does the window losing the focus, unless a screen over the run
-    // is up.
+    // Escape, P or Start pause, and so do the window losing the focus and the controller in use being
+    // unplugged, unless a screen over the run is up.
     const bool hasFocus = engine::Input::hasFocus();
     const bool focusLost = mHadFocus && !hasFocus;
     mHadFocus = hasFocus;
-    if ((ScreenUtil::isPausePressed() || focusLost) && !isScreenShown(&GUIManager::pauseGUI) &&
-        !isScreenShown(&GUIManager::tutorialGUI) && !isScreenShown(&GUIManager::oneMoreChanceGUI)) {
+    if ((ScreenUtil::isPausePressed() || focusLost || engine::Input::controllerLost()) &&
+        !isScreenShown(&GUIManager::pauseGUI) && !isScreenShown(&GUIManager::tutorialGUI) &&
+        !isScreenShown(&GUIManager::oneMoreChanceGUI)) {
         OnPauseButtonClick();
     }
     if constexpr (DebugMode::IsKeyInCommand) {
