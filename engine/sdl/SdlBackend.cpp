@@ -62,9 +62,6 @@ SdlBackend::SdlBackend(SdlOptions options) : mOptions(std::move(options)) {
         mOptions.windowHeight = mOptions.height;
     }
     mOffscreen = mOptions.offscreen || noDisplay();
-    if (!mOffscreen) {
-        mGraphicsPreload.start();
-    }
 }
 
 SdlBackend::~SdlBackend() {
@@ -117,7 +114,6 @@ void SdlBackend::attach(Runtime& runtime) {
         if (mWindow != nullptr) {
             SDL_GetWindowSize(mWindow->get(), &mOptions.windowWidth, &mOptions.windowHeight);
             const Uint32 vsync = mOptions.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-            mGraphicsPreload.wait();
             mRenderer = SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | vsync);
             if (mRenderer == nullptr) {
                 mRenderer = SDL_CreateRenderer(window(), -1, vsync);

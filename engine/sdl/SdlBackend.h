@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/core/IBackend.h"
-#include "engine/sdl/GraphicsPreload.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlOptions.h"
 
@@ -68,8 +67,6 @@ private:
     bool mQuit = false;
     // The size was given: neither the kept one nor a default.
     bool mSizeGiven = false;
-    // Started with a display, waited for before the renderer is made.
-    GraphicsPreload mGraphicsPreload;
     std::unique_ptr<SdlWindow> mWindow;
     SDL_Renderer* mRenderer = nullptr;
     SDL_Surface* mSurface = nullptr;
