@@ -3,7 +3,8 @@
 # shows: for every screen size, in a window and in full screen, the menu, a run, the run paused by
 # P and going on after P, paused again by the window losing the focus (another window takes it),
 # then Alt+Enter switching full screen and Alt+Enter switching back. Each step's picture is
-# OUT/SIZE-MODE-STEP.png; the window's place and size after each step go to OUT/geometry.txt.
+# OUT/SIZE-MODE-STEP.png; the window's place and size after each step go to OUT/geometry.txt, and
+# the script fails when the window reaches beyond its screen.
 # Usage: scripts/desktop-screenshots.sh [OUT] [PROGRAM]   (default: build/desktop-shots and
 # build/default/app/redlightrun). Needs Xvfb, xdotool and ImageMagick (scripts/install-deps.sh).
 set -euo pipefail
@@ -19,9 +20,18 @@ shoot() {  # shoot NAME: the whole X screen, and where the game's window is
   local win
   win=$(DISPLAY=":$disp" xdotool search --pid "$app" 2>/dev/null | tail -n 1 || true)
   if [ -n "$win" ]; then
-    echo "$1 $(DISPLAY=":$disp" xdotool getwindowgeometry "$win" | tr -s ' \n' ' ')" >>"$out/geometry.txt"
+    local x y w h
+    eval "$(DISPLAY=":$disp" xdotool getwindowgeometry --shell "$win")"
+    x=$X y=$Y w=$WIDTH h=$HEIGHT
+    local fits=inside
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt "${size%x*}" ] || [ $((y + h)) -gt "${size#*x}" ]; then
+      fits="CUT OFF"
+      failed=1
+    fi
+    echo "$1 window at $x,$y size ${w}x$h on ${size}: $fits" >>"$out/geometry.txt"
   fi
 }
+failed=0
 key() { DISPLAY=":$disp" xdotool key "$@"; sleep 1.5; }
 
 for size in $sizes; do
@@ -70,3 +80,4 @@ for size in $sizes; do
   done
 done
 echo "$out"
+[ "$failed" -eq 0 ] || { echo "desktop-screenshots: a window went off its screen (see geometry.txt)" >&2; exit 1; }
