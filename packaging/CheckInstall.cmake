@@ -41,3 +41,15 @@ execute_process(COMMAND ${PREFIX}/bin/redlightrun --headless --frames 3 --data-d
 if(NOT result EQUAL 0 OR NOT out STREQUAL "")
   message(FATAL_ERROR "the installed program failed (${result}):\n${out}")
 endif()
+
+# Its desktop conventions: --help and --version answer with status 0, a bad option with status 2.
+foreach(check "--help;0;usage: redlightrun" "--version;0;Red Light Run [0-9]" "--bogus;2;unknown option")
+  list(GET check 0 option)
+  list(GET check 1 status)
+  list(GET check 2 says)
+  execute_process(COMMAND ${PREFIX}/bin/redlightrun ${option} RESULT_VARIABLE result OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
+  if(NOT result EQUAL status OR NOT out MATCHES "${says}")
+    message(FATAL_ERROR "redlightrun ${option} gave status ${result}:\n${out}")
+  endif()
+endforeach()
