@@ -11,9 +11,11 @@
 #include "Assets/Art/GameArt.h"
 #include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/RunStarter.h"
+#include "Assets/Scripts/AView/Autoplay/AutoplayBot.h"
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "Version.h"
 #include "app/DemoScene.h"
+#include "app/RunSummaryFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/ApplicationServices.h"
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
         if (line.seed()) {
             Assets::Scripts::CUtility::Util::CRandomUtil::setSeed(*line.seed());
         }
+        Assets::Scripts::AView::Autoplay::AutoplayBot::setEnabled(line.isAutoplay());
         GameScene::registerContent();
         if (line.isPlay()) {
             RunStarter::requestRun(GameState::game);
@@ -149,16 +152,21 @@ int main(int argc, char** argv) {
         GameScene::loadScene();
     }
 
+    const RunSummaryFile summaries(line.summary(), line.runs());
+
     if (sdl != nullptr && line.screenshot()) {
         runtime.step(frames - 1);
         sdl->requestScreenshot(*line.screenshot());
         runtime.step(1);
         return sdl->screenshotWritten() ? 0 : 1;
     } else if (counted || line.isHeadless()) {
-        if (frames > 0) {
+        // --runs without --frames: as many frames as the runs take.
+        const bool isUntilRuns = line.runs() && !line.frames();
+        for (int frame = 0; (isUntilRuns || frame < frames) && !runtime.isQuitRequested(); ++frame) {
             runtime.step(1);
-            reportFirstFrame();
-            runtime.step(frames - 1);
+            if (frame == 0) {
+                reportFirstFrame();
+            }
         }
         if (line.screenshot() && !engine::renderSceneToPng(*line.screenshot(), engine::Screen::width(),
                                                            engine::Screen::height())) {

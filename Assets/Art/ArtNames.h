@@ -273,6 +273,8 @@ inline constexpr const char* kScreenIconPause =
 inline constexpr const char* kScreenIconHome = "ThisGame/Menu/IconHome";      // 64 x 64, white house
 inline constexpr const char* kScreenRoundHome = "ThisGame/Menu/RoundHome";    // 96 x 96, round, a house
 inline constexpr const char* kScreenRoundShare = "ThisGame/Menu/RoundShare";  // 96 x 96, round, share sign
+inline constexpr const char* kScreenRoundReplay =
+    "ThisGame/Menu/RoundReplay";  // 96 x 96, round, arrow back round a play sign
 inline constexpr const char* kScreenHeartPlus =
     "ThisGame/Menu/HeartPlus";  // 96 x 96, red heart with a green plus badge (one more chance)
 inline constexpr const char* kScreenLock = "ThisGame/Menu/Lock";  // 64 x 64, gold padlock (a stage to clear)

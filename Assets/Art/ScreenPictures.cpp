@@ -106,6 +106,19 @@ Picture roundShare() {
     return p;
 }
 
+// The instant replay: an arrow turning back round a play sign.
+Picture roundReplay() {
+    Picture p(96, 96);
+    Canvas2D c(p);
+    MenuPictures::roundBase(c, 0xFFA726);
+    MenuPictures::dropShadow(c, 3.0f, 0.45f);
+    const Color white = ArtKit::hex(0xFFFFFF);
+    c.strokePolygon(ArtKit::arc({48, 49}, 25, -kPi * 0.45f, kPi * 1.25f, 28), 6, white, false);
+    c.fillPolygon({{34, 14}, {20, 30}, {40, 33}}, white);
+    c.fillPolygon({{42, 36}, {62, 49}, {42, 62}}, white);
+    return p;
+}
+
 Picture heartPlus() {
     Picture p(96, 96);
     Canvas2D c(p);
@@ -170,6 +183,7 @@ void ScreenPictures::registerAll() {
     Pictures::registerGenerator(ArtNames::kScreenIconHome, homeIcon);
     Pictures::registerGenerator(ArtNames::kScreenRoundHome, roundHome);
     Pictures::registerGenerator(ArtNames::kScreenRoundShare, roundShare);
+    Pictures::registerGenerator(ArtNames::kScreenRoundReplay, roundReplay);
     Pictures::registerGenerator(ArtNames::kScreenHeartPlus, heartPlus);
     Pictures::registerGenerator(ArtNames::kScreenLock, lock);
     Pictures::registerGenerator(ArtNames::kScreenBossTile, bossTile);

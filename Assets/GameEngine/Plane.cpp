@@ -4,6 +4,7 @@
 
 #include "Assets/GameEngine/AlphaTweenUtil.h"
 #include "Assets/GameEngine/ExplosionSpawner.h"
+#include "Assets/Scripts/AView/Review/RunEvents.h"
 #include "Assets/Scripts/SteeringWheel.h"
 #include "Assets/Scripts/UUtility/Behaviour/SingletonBehaviourScript.h"
 #include "Assets/Scripts/VeltraBaseProject/DebugMode.h"
@@ -82,9 +83,10 @@ void Plane::onTriggerEnter(const engine::TriggerContact& other) {
         return;
     }
     engine::Debug::log("Plane OnTriggerEnter:" + other.node->name());
+    Assets::Scripts::AView::Review::RunEvents::carTouched.invoke(*other.node);
     const std::string& otherTag = other.node->tag();
     if (otherTag == "Bomb" || otherTag == "Bullet" || otherTag == "Tank" || otherTag == "Laser") {
-        HitBySomething();
+        HitBySomething(otherTag);
         if (otherTag == "Tank" && mIsShieldInvulnerable) {
             smallExplode();
             ShieldInvulnerabeTime = kShieldBlinkSeconds;
@@ -108,12 +110,13 @@ void Plane::onCollisionEnter(const engine::Collision& collision) {
         return;
     }
     engine::Debug::log("Plane OnCollisionEnter:" + collision.node->name());
+    Assets::Scripts::AView::Review::RunEvents::carTouched.invoke(*collision.node);
     if (collision.node->compareTag("Missile") || collision.node->compareTag("Police")) {
-        HitBySomething();
+        HitBySomething(collision.node->tag());
     }
 }
 
-void Plane::HitBySomething() {
+void Plane::HitBySomething(std::string_view pCause) {
     // A car already destroyed takes no more hits: a second hit in the step of the last one would
     // end the run twice.
     if (mLifeCount <= 0 || mIsShieldInvulnerable || mIsCarBodyInvulnerable) {
@@ -122,6 +125,7 @@ void Plane::HitBySomething() {
     if constexpr (!DebugMode::IsFoeverLife) {
         --mLifeCount;
     }
+    Assets::Scripts::AView::Review::RunEvents::lifeLost.invoke(std::string(pCause));
     if (auto* lives = PlayerLifeScript::instance.get()) {
         lives->reflashImageLife(mLifeCount);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -38,8 +40,9 @@ public:
     Plane() = default;
     Plane(const Plane& other);
 
-    // One hit: costs a life unless shielded or still invulnerable from the previous hit.
-    void HitBySomething();
+    // One hit by the thing with the tag pCause: costs a life unless shielded or still invulnerable
+    // from the previous hit (RunEvents::lifeLost tells who took it).
+    void HitBySomething(std::string_view pCause = {});
     // Switches the shield on for 13 s.
     void eatShield();
     // An explosion effect at the car's position.

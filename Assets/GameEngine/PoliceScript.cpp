@@ -9,6 +9,7 @@
 #include "Assets/GameEngine/SpawnInPlaneRadius.h"
 #include "Assets/GameEngine/SpawnerManager.h"
 #include "Assets/Scripts/AView/Item/ItemAwardUtil.h"
+#include "Assets/Scripts/AView/Review/RunEvents.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -78,6 +79,7 @@ void PoliceScript::Explode() {
         return;
     }
     mIsExploded = true;
+    Assets::Scripts::AView::Review::RunEvents::policeWrecked.invoke();
     ExplosionSpawner::spawnAt(transform().position());
     DeleteItem();
 }

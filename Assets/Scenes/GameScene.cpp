@@ -1,6 +1,7 @@
 #include "Assets/Scenes/GameScene.h"
 
 #include "Assets/Art/GameArt.h"
+#include "Assets/Scenes/GameRecording.h"
 #include "Assets/Scenes/GameSceneParts.h"
 #include "Assets/Scenes/Prefabs/BossPrefabs.h"
 #include "Assets/Scenes/Prefabs/CarPrefab.h"
@@ -32,6 +33,7 @@ void GameScene::registerContent() {
     SurvivalBossPrefabs::registerPrefabs();
     EndingPrefabs::registerPrefabs();
     engine::SceneManager::registerScene(kSceneName, [] { build(); });
+    GameRecording::install();
 }
 
 void GameScene::loadScene() {

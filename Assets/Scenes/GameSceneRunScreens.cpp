@@ -64,6 +64,27 @@ Text* numberRow(SceneNode* panel, const std::string& name, float y, const char* 
                  TextAnchor::MiddleRight, false);
 }
 
+// The run's summary under the game-over panel's rows: two columns of a label and its value, then
+// what took each life.
+void summaryGrid(SceneNode* panel, GameOverGUI& over) {
+    SceneNode* grid = rect("Summary", panel, kMenuTop, {0.0f, -386.0f}, {360.0f, 120.0f});
+    for (std::size_t i = 0; i < GameOverGUI::kSummaryRows.size(); ++i) {
+        const float x = i % 2 == 0 ? -91.0f : 91.0f;
+        const float y = 44.0f - 30.0f * static_cast<float>(i / 2);
+        SceneNode* cell =
+            rect(std::string("Cell") + std::to_string(i), grid, kMenuMiddle, {x, y}, {174.0f, 30.0f});
+        words(rect("Label", cell, kLeft, {66.0f, 0.0f}, {132.0f, 28.0f}), GameOverGUI::kSummaryRows[i], 17,
+              kMenuPale, TextAnchor::MiddleLeft);
+        over.summaryValues.emplace_back(words(rect("Value", cell, kRight, {-20.0f, 0.0f}, {40.0f, 28.0f}),
+                                              "0", 19, Color::white(), TextAnchor::MiddleRight, false));
+    }
+    SceneNode* lives = rect("LivesLost", grid, kMenuMiddle, {0.0f, -46.0f}, {356.0f, 30.0f});
+    words(rect("Label", lives, kLeft, {56.0f, 0.0f}, {112.0f, 28.0f}), "失去生命", 17, kMenuPale,
+          TextAnchor::MiddleLeft);
+    over.livesLostText = words(rect("Value", lives, kRight, {-120.0f, 0.0f}, {240.0f, 28.0f}), "-", 17,
+                               Color::white(), TextAnchor::MiddleRight, false);
+}
+
 void buildPauseScreen(Built& built) {
     SceneNode* screen = overlay(built, "PauseGUI", 0.7f);
     built.pause = screen;
@@ -90,25 +111,27 @@ void buildGameOverScreen(Built& built) {
     built.gameOver = screen;
     auto* over = screen->addComponent<GameOverGUI>();
 
-    titleRibbon(screen, ArtNames::kHudBannerWarning, 330.0f, "遊戲結束", 46, Color(1.0f, 0.95f, 0.62f), 0.0f);
+    titleRibbon(screen, ArtNames::kHudBannerWarning, 388.0f, "遊戲結束", 46, Color(1.0f, 0.95f, 0.62f), 0.0f);
 
-    SceneNode* panel = framedPanel(screen, {0.0f, 96.0f}, {440.0f, 350.0f});
+    SceneNode* panel = framedPanel(screen, {0.0f, 96.0f}, {440.0f, 470.0f});
     words(rect("TextScoreLabel", panel, kMenuTop, {0.0f, -52.0f}, {360.0f, 40.0f}), "本局分數", 24,
           kMenuPale);
     over->scoreText = words(rect("TextScore", panel, kMenuTop, {0.0f, -112.0f}, {380.0f, 96.0f}), "0", 64,
                             Color::white(), TextAnchor::MiddleCenter, false);
     over->highScoreText = numberRow(panel, "RowBest", -202.0f, ArtNames::kMenuTrophy, "最高分");
     over->diamondText = numberRow(panel, "RowCoins", -284.0f, ArtNames::kHudCoin, "金幣");
+    summaryGrid(panel, *over);
 
     Button* play =
         pillButton(panel, "ButtonPlay", ArtNames::kMenuButtonPlay, {256.0f, 104.0f}, {310.0f, 106.0f}, 40.0f,
-                   {0.0f, -80.0f}, ArtNames::kMenuIconRestart, "再玩一次", 34);
+                   {0.0f, -70.0f}, ArtNames::kMenuIconRestart, "再玩一次", 34);
     bind(play, Ref<GameOverGUI>(over), &GameOverGUI::OnPlayButtonClick);
     popIn(&play->node(), 0.25f);
 
     roundButtonRow<GameOverGUI>(
         screen, over,
-        {{"ButtonShop", ArtNames::kMenuRoundShop, "商店", &GameOverGUI::OnBallShopClick},
+        {{"ButtonReplay", ArtNames::kScreenRoundReplay, "重播", &GameOverGUI::OnReplayButtonClick},
+         {"ButtonShop", ArtNames::kMenuRoundShop, "商店", &GameOverGUI::OnBallShopClick},
          {"ButtonRank", ArtNames::kMenuRoundRank, "排行榜", &GameOverGUI::OnLeaderboardButtonClick},
          {"ButtonShare", ArtNames::kScreenRoundShare, "分享", &GameOverGUI::OnShareButtonClick}},
         420.0f, 172.0f, 0.35f);

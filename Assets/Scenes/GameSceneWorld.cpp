@@ -22,8 +22,10 @@
 #include "Assets/Scenes/Prefabs/FieldPrefabs.h"
 #include "Assets/Scenes/Prefabs/ScenePrefabs.h"
 #include "Assets/Scenes/Prefabs/TextPrefabs.h"
+#include "Assets/Scripts/AView/Autoplay/AutoplayBot.h"
 #include "Assets/Scripts/AView/Item/PlusPointsSpawnerScript.h"
 #include "Assets/Scripts/AView/Item/SceneHelperScript.h"
+#include "Assets/Scripts/AView/Review/RunSummaryScript.h"
 #include "Assets/Scripts/GameEventsCollection.h"
 #include "Assets/Scripts/GridManager.h"
 #include "Assets/Scripts/TargetFollow.h"
@@ -170,6 +172,12 @@ void buildManagers(Built& built) {
         ->cameraTargetFollow = built.camera->getComponent<TargetFollow>();
 
     SceneNode::create("ScoreHandler", managers)->addComponent<ScoreHandler>();
+    SceneNode::create("RunSummary", managers)
+        ->addComponent<Assets::Scripts::AView::Review::RunSummaryScript>();
+    if (Assets::Scripts::AView::Autoplay::AutoplayBot::isEnabled()) {
+        SceneNode::create("Autoplay", managers)
+            ->addComponent<Assets::Scripts::AView::Autoplay::AutoplayBot>();
+    }
     // Kept across scene loads (each removes a later copy of itself): root nodes of their own.
     SceneNode::create("Leaderboard")->addComponent<Leaderboard>();
     SceneNode::create("ItemDestroyer", managers)->addComponent<ItemDestroyer>();

@@ -24,6 +24,19 @@ public:
     // The next scene built opens the screen pName: "shop", "bosses", "language", "ranking" or
     // "ending" (another name is an error line).
     static void requestScreen(std::string pName) { sScreen = std::move(pName); }
+    // What the next scene built starts with, taken and put back as a whole (a replay loads the scene
+    // again as it was loaded).
+    struct Requests {
+        std::optional<GameState> run;
+        std::optional<int> bossFight;
+        std::optional<std::string> screen;
+    };
+    static Requests requests() { return {sRequested, sBossFight, sScreen}; }
+    static void setRequests(const Requests& pRequests) {
+        sRequested = pRequests.run;
+        sBossFight = pRequests.bossFight;
+        sScreen = pRequests.screen;
+    }
 
 protected:
     void onStart() override;

@@ -111,7 +111,10 @@ int Runtime::run() {
 
 void Runtime::frame() {
     mInFrame = true;
-    const double raw = mBackend->beginFrame(*this);
+    double raw = mBackend->beginFrame(*this);
+    if (mFrameTimeSource) {
+        raw = mFrameTimeSource(raw);
+    }
     mClock.beginFrame(raw);
     const auto delta = static_cast<float>(mClock.deltaTime());
     runFrameHooks(FramePoint::Input, delta);
@@ -128,9 +131,14 @@ void Runtime::frame() {
     runFrameHooks(FramePoint::Tweens, delta);
     mWorld->runLateUpdatePass();
     runFrameHooks(FramePoint::Render, delta);
-    mBackend->render(*this);
+    const bool drawn = mDrawsFrames;
+    if (drawn) {
+        mBackend->render(*this);
+    }
     mWorld->runGuiPass();
-    mBackend->present(*this);
+    if (drawn) {
+        mBackend->present(*this);
+    }
     mRoutines->runEndOfFramePhase();
     runFrameHooks(FramePoint::EndOfFrame, delta);
     mWorld->endFrame(mClock.time());

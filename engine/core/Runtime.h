@@ -38,6 +38,8 @@ class World;
 class Runtime {
 public:
     using FrameHook = std::function<void(float)>;
+    // Given the seconds the backend measured for a frame, the seconds the frame is to last.
+    using FrameTimeSource = std::function<double(double measured)>;
     using FrameHookId = std::uint64_t;
 
     explicit Runtime(RuntimeOptions options = {});
@@ -71,6 +73,16 @@ public:
     bool setFrameTime(double seconds);
     double realtimeSinceStartup() const;
     const std::filesystem::path& resourcesDir() const { return mResourcesDir; }
+    // Replaces the backend's measure of each frame's time (a replay plays recorded time steps); an
+    // empty one gives it back.
+    void setFrameTimeSource(FrameTimeSource source) { mFrameTimeSource = std::move(source); }
+    // Whether the backend draws and presents the frames (true by default); the frame's passes and hooks
+    // run either way.
+    bool drawsFrames() const { return mDrawsFrames; }
+    void setDrawsFrames(bool draws) { mDrawsFrames = draws; }
+    // Frames run as fast as they can: the backend does not pace them and sound does not follow them.
+    bool isFastForward() const { return mIsFastForward; }
+    void setFastForward(bool fast) { mIsFastForward = fast; }
     // Frames per second the backend paces to; -1 for as fast as it can.
     int targetFrameRate() const { return mTargetFrameRate; }
     void setTargetFrameRate(int framesPerSecond) { mTargetFrameRate = framesPerSecond; }
@@ -121,6 +133,9 @@ private:
     std::vector<ServiceEntry> mServices;
     std::filesystem::path mResourcesDir;
     int mTargetFrameRate = -1;
+    FrameTimeSource mFrameTimeSource;
+    bool mDrawsFrames = true;
+    bool mIsFastForward = false;
     bool mInFrame = false;
     bool mQuitRequested = false;
 };

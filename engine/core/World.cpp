@@ -85,6 +85,8 @@ void World::loadSceneNow(const std::string& name, bool additive) {
         destroyAllIn(loaded);
         mScenes.clear();
         mActiveScene = nullptr;
+        UserCodeScope scope(*this);
+        guarded([&] { mSceneStarting.invoke(name); });
     }
     mScenes.push_back(std::make_unique<Scene>(name));
     Scene* scene = mScenes.back().get();

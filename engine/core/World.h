@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ContactTypes.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -86,6 +87,9 @@ public:
     Scene* sceneByName(std::string_view name) const;
     // Loads at once outside frames and hooks; otherwise at the end of the frame.
     void requestSceneLoad(std::string name, bool additive);
+    // Raised for each scene loaded in place of the others (not an additive load), with its name, once
+    // they are destroyed and before its builder runs: the point from which a load starts afresh.
+    Event<const std::string&>& sceneStarting() { return mSceneStarting; }
 
     // Nodes and components.
     SceneNode* createNode(std::string name, SceneNode* parent);
@@ -207,6 +211,7 @@ private:
     std::vector<Ref<Object>> mPendingDestroy;
     std::vector<DelayedDestroy> mDelayedDestroys;
     std::vector<PendingLoad> mPendingLoads;
+    Event<const std::string&> mSceneStarting;
     std::vector<std::unique_ptr<Object>> mGraveyard;
 
     int mBuildDepth = 0;

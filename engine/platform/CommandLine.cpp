@@ -37,19 +37,24 @@ constexpr std::array kOptions = {
     OptionSpec{"--headless", "", "run without a window (no drawing, no sound)"},
     OptionSpec{"--frames", "N", "run N frames (1 to 1000000), then quit"},
     OptionSpec{"--screenshot", "FILE", "write the last frame as a PNG (with --frames, 1 by default)"},
+    OptionSpec{"--autoplay", "",
+               "the bot plays, one run after another (with --seed, the same way each time)"},
+    OptionSpec{"--runs", "N", "quit once N runs have ended (1 to 100000); headless, without a frame limit"},
+    OptionSpec{"--summary", "FILE", "append each run's summary to FILE, one line of JSON per run"},
 };
 
 // The screens --screen opens.
 constexpr std::array<std::string_view, 5> kScreens = {"shop", "bosses", "language", "ranking", "ending"};
 
 // Options that contradict each other.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kConflicts = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kConflicts = {{
     {"--demo", "--play"},
     {"--demo", "--screen"},
     {"--demo", "--boss"},
     {"--play", "--screen"},
     {"--play", "--boss"},
     {"--screen", "--boss"},
+    {"--demo", "--autoplay"},
     {"--headless", "--fullscreen"},
     {"--headless", "--windowed"},
     {"--fullscreen", "--windowed"},
@@ -259,6 +264,21 @@ void CommandLine::apply(std::string_view pName, std::string_view pValue) {
         } else {
             error("--boss needs a stage from 1 to 8, got " + shown(pValue));
         }
+    } else if (pName == "--runs") {
+        const std::optional<std::uint64_t> runs = parseNumber(pValue);
+        if (runs && *runs >= 1 && *runs <= 100000) {
+            mRuns = static_cast<int>(*runs);
+        } else {
+            error("--runs needs a whole number from 1 to 100000, got " + shown(pValue));
+        }
+    } else if (pName == "--summary") {
+        if (pValue.empty() || pValue.find('\0') != std::string_view::npos) {
+            error("--summary needs a file name, got " + shown(pValue));
+        } else {
+            mSummary = std::filesystem::path(std::string(pValue));
+        }
+    } else if (pName == "--autoplay") {
+        mIsAutoplay = true;
     } else if (pName == "--help") {
         mIsHelp = true;
     } else if (pName == "--version") {

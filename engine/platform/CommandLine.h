@@ -12,9 +12,10 @@ namespace engine {
 
 // The program's options (help() describes each): --help, --version, --fullscreen, --windowed,
 // --size WxH, --verbose, --play, --screen NAME, --boss N, --seed N, --data-dir DIR, --demo,
-// --headless, --frames N, --screenshot FILE; a value follows its option or is joined to it with "=".
-// Unknown options, stray arguments, bad values, an option given more than once and options that
-// contradict each other (--demo, --play, --screen and --boss with one another, --headless with
+// --headless, --frames N, --screenshot FILE, --autoplay, --runs N, --summary FILE; a value follows its option
+// or is joined to it with "=". Unknown options, stray arguments, bad values, an option given more than once
+// and options that contradict each other (--demo, --play, --screen and --boss with one another, --demo with
+// --autoplay, --headless with
 // --fullscreen or --windowed, --fullscreen with --windowed or --size) each give one error line in errors();
 // the options that were understood are kept. Arguments are quoted in those lines with shown().
 class CommandLine {
@@ -39,6 +40,9 @@ public:
     bool isDemo() const { return mIsDemo; }
     const std::optional<int>& frames() const { return mFrames; }
     const std::optional<std::filesystem::path>& screenshot() const { return mScreenshot; }
+    bool isAutoplay() const { return mIsAutoplay; }
+    const std::optional<int>& runs() const { return mRuns; }
+    const std::optional<std::filesystem::path>& summary() const { return mSummary; }
     // Width and height.
     const std::optional<std::pair<int, int>>& size() const { return mSize; }
 
@@ -72,6 +76,9 @@ private:
     bool mIsDemo = false;
     std::optional<int> mFrames;
     std::optional<std::filesystem::path> mScreenshot;
+    bool mIsAutoplay = false;
+    std::optional<int> mRuns;
+    std::optional<std::filesystem::path> mSummary;
     std::optional<std::pair<int, int>> mSize;
     std::vector<std::string> mErrors;
 };

@@ -228,7 +228,7 @@ void SdlBackend::layout() {
 void SdlBackend::pace(const Runtime& runtime) {
     const int fps = runtime.targetFrameRate();
     // Offscreen frames run free; vsync paces a window already unless a lower rate is asked for.
-    if (fps <= 0 || mOffscreen) {
+    if (fps <= 0 || mOffscreen || runtime.isFastForward()) {
         return;
     }
     if (mVsync && window() != nullptr) {

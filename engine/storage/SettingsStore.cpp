@@ -184,6 +184,7 @@ SettingsStore::SettingsStore(fs::path pFile, Access pAccess)
 }
 
 SettingsStore::~SettingsStore() {
+    endSandbox();
     if (isPersistent() && mIsChangedSinceCopy && !mHasUnsavedChanges) {
         keepLastGoodCopy();
     }
@@ -334,7 +335,7 @@ void SettingsStore::moveAsideAndReopen(const std::string& pReason) {
 }
 
 bool SettingsStore::keepLastGoodCopy() {
-    if (!isPersistent()) {
+    if (!isPersistent() || isSandboxed()) {
         return false;
     }
     // Only a file whose rows all read back sound is worth keeping. (Another connection may have
@@ -367,6 +368,9 @@ bool SettingsStore::keepLastGoodCopy() {
 
 template <class Write>
 void SettingsStore::persist(Write pWrite) {
+    if (isSandboxed()) {
+        return;
+    }
     mIsChangedSinceCopy = true;
     if (mIsReadOnly) {
         mHasUnsavedChanges = true;
@@ -511,6 +515,20 @@ void SettingsStore::setMeta(std::string_view pKey, std::string_view pValue) {
     }
     const SettingValue& value = found->second;
     persist([&](SettingsDatabase& pDb) { return pDb.putMeta(pKey, value); });
+}
+
+void SettingsStore::beginSandbox(SettingsMap pValues) {
+    if (!isSandboxed()) {
+        mSandboxKept = std::move(mCache);
+    }
+    mCache = std::move(pValues);
+}
+
+void SettingsStore::endSandbox() {
+    if (isSandboxed()) {
+        mCache = std::move(*mSandboxKept);
+        mSandboxKept.reset();
+    }
 }
 
 bool SettingsStore::isPersistent() const {

@@ -81,6 +81,15 @@ public:
     // cannot.
     bool keepLastGoodCopy();
 
+    // Until endSandbox(), the settings read as pValues and changes stay in memory: the file and its
+    // last-good copy are left as they are (a replay of recorded input goes over the settings as they
+    // were when it was recorded). The store's own entries are not part of it. A second call replaces
+    // the sandbox's values.
+    void beginSandbox(SettingsMap pValues);
+    // The settings read as the file holds them again; the sandbox's changes are dropped.
+    void endSandbox();
+    bool isSandboxed() const { return mSandboxKept.has_value(); }
+
     // Whether changes are kept in a file (false: memory only, or read-only).
     bool isPersistent() const;
     // Whether the values were read from a file that this store does not write.
@@ -116,6 +125,8 @@ private:
     std::unique_ptr<SettingsDatabase> mDb;
     SettingsMap mCache;
     SettingsMap mMeta;
+    // The settings kept aside while a sandbox is in use.
+    std::optional<SettingsMap> mSandboxKept;
     bool mIsReadOnly = false;
     bool mHasUnsavedChanges = false;
     bool mIsReportingFailure = false;

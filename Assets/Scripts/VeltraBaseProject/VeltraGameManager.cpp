@@ -11,6 +11,7 @@
 #include "Assets/GameEngine/SpawnInPlaneRadius.h"
 #include "Assets/GameEngine/SpawnerManager.h"
 #include "Assets/Leaderboard/Leaderboard.h"
+#include "Assets/Scripts/AView/Review/RunEvents.h"
 #include "Assets/Scripts/CUtility/Lang/CDateText.h"
 #include "Assets/Scripts/CUtility/Lang/CDateTime.h"
 #include "Assets/Scripts/UUtility/Behaviour/SingletonBehaviourScript.h"
@@ -138,6 +139,7 @@ void VeltraGameManager::StartGame(GameState pGameState) {
     } else {
         engine::Debug::logWarning("VeltraGameManager.StartGame: no SingletonBehaviourScript");
     }
+    Assets::Scripts::AView::Review::RunEvents::runStarted.invoke(pGameState);
 }
 
 void VeltraGameManager::ResetGame(bool resetScore, bool resetOneMoreChance) {
@@ -169,6 +171,7 @@ void VeltraGameManager::ResetGame(bool resetScore, bool resetOneMoreChance) {
 
 void VeltraGameManager::GameOver(float delay) {
     advanceRunSerial();
+    Assets::Scripts::AView::Review::RunEvents::runEnded.invoke();
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
         score->setIsCountScore(false);
     }

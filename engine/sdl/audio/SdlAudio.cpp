@@ -304,7 +304,12 @@ bool SdlAudio::isSounding(const AudioSource& source) const {
 
 SdlAudio& startSdlAudio(Runtime& runtime) {
     auto& audio = runtime.emplaceService<SdlAudio>();
-    runtime.addFrameHook(FramePoint::EndOfFrame, [&audio](float) { audio.update(); });
+    runtime.addFrameHook(FramePoint::EndOfFrame, [&audio, &runtime](float) {
+        // Frames run ahead fast are not heard; the sources' state is taken up again after them.
+        if (!runtime.isFastForward()) {
+            audio.update();
+        }
+    });
     return audio;
 }
 

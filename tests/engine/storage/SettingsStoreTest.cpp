@@ -283,3 +283,35 @@ TEST_F(SettingsStoreTest, RefusedWritesStayInMemoryAndSaveWritesThemLater) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsStoreTest, ASandboxReadsItsOwnValuesAndLeavesTheFileAndTheCopyAsTheyAre) {
+    SettingsStore store(file());
+    store.setInt("Best", 10);
+    store.setString("Name", "kept");
+    ASSERT_TRUE(store.keepLastGoodCopy());
+    const auto copyBefore = fs::last_write_time(store.lastGoodCopyPath());
+    engine::SettingsMap then;
+    then.emplace("Best", std::int32_t{3});
+    store.beginSandbox(then);
+    EXPECT_EQ(store.getInt("Best"), 3);
+    EXPECT_FALSE(store.hasKey("Name"));
+    store.setInt("Best", 99);
+    store.setInt("Games", 1);
+    store.deleteKey("Best");
+    store.save();
+    EXPECT_FALSE(store.keepLastGoodCopy());
+    EXPECT_EQ(store.getInt("Games"), 1);
+    EXPECT_EQ(RawDatabase(file()).single("SELECT COUNT(*) FROM settings"), "2");
+    store.endSandbox();
+    EXPECT_EQ(store.getInt("Best"), 10);
+    EXPECT_EQ(store.getString("Name"), "kept");
+    EXPECT_FALSE(store.hasKey("Games"));
+    EXPECT_EQ(fs::last_write_time(store.lastGoodCopyPath()), copyBefore);
+    SettingsStore reopened(file());
+    EXPECT_EQ(reopened.getInt("Best"), 10);
+    EXPECT_FALSE(reopened.hasKey("Games"));
+}
+
+}  // namespace

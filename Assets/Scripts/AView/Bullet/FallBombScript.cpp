@@ -61,7 +61,7 @@ void FallBombScript::onTriggerStay(const engine::TriggerContact& other) {
     }
     if (other.node->compareTag("Player")) {
         if (Plane* plane = other.node->getComponent<Plane>()) {
-            plane->HitBySomething();
+            plane->HitBySomething("FallBomb");
         }
         Explode();
     } else if (other.node->compareTag("Police")) {

@@ -1,8 +1,12 @@
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GameOverGUI.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "Assets/Leaderboard/Leaderboard.h"
+#include "Assets/Scripts/AView/Review/RunSummaryScript.h"
+#include "Assets/Scripts/AView/S_LanguageScript.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GUIManager.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/ScreenUtil.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
@@ -10,6 +14,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneNode.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -23,9 +28,56 @@ void show(const engine::Ref<engine::Text>& pText, std::int64_t pValue, std::int6
     }
 }
 
+std::string translated(std::string_view pAuthored) {
+    const auto* language = Assets::Scripts::AView::S_LanguageScript::getInstance();
+    return language != nullptr ? language->getTransferString(pAuthored) : std::string(pAuthored);
+}
+
+// The authored name of what took a life.
+const char* causeText(std::string_view pCause) {
+    using Assets::Scripts::AView::Review::RunSummary;
+    const std::string_view name = RunSummary::causeName(pCause);
+    if (name == "police") {
+        return "警車";
+    }
+    if (name == "missile") {
+        return "飛彈";
+    }
+    if (name == "bomb") {
+        return "炸彈";
+    }
+    if (name == "bullet") {
+        return "子彈";
+    }
+    if (name == "tank") {
+        return "坦克";
+    }
+    if (name == "laser") {
+        return "雷射";
+    }
+    return "其他";
+}
+
+std::string minutesAndSeconds(float pSeconds) {
+    const int whole = static_cast<int>(pSeconds);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+    return text;
+}
+
+void setText(const engine::Ref<engine::Text>& pText, const std::string& pValue) {
+    if (engine::Text* text = pText.get()) {
+        text->setText(pValue);
+    }
+}
+
 }  // namespace
 
 void GameOverGUI::remapReferences(const engine::CloneMap& map) {
+    for (engine::Ref<engine::Text>& value : summaryValues) {
+        map.remap(value);
+    }
+    map.remap(livesLostText);
     map.remap(scoreText);
     map.remap(highScoreText);
     map.remap(diamondText);
@@ -66,6 +118,44 @@ void GameOverGUI::OnGetCoinButtonClick() {
     }
 }
 
+void GameOverGUI::OnReplayButtonClick() {
+    ScreenUtil::playMenuButtonSound();
+    const auto* summary = Assets::Scripts::AView::Review::RunSummaryScript::instance.get();
+    engine::InputRecorder* recorder = engine::InputRecorder::find();
+    if (summary == nullptr || recorder == nullptr || !summary->finalHitFrame()) {
+        return;
+    }
+    const std::size_t hit = *summary->finalHitFrame();
+    recorder->requestReplay(recorder->frameSecondsBefore(hit, kReplaySeconds),
+                            recorder->frameSecondsAfter(hit, kReplayAfterHitSeconds));
+}
+
+void GameOverGUI::showSummary() {
+    const auto* keeper = Assets::Scripts::AView::Review::RunSummaryScript::instance.get();
+    const engine::InputRecorder* recorder = engine::InputRecorder::find();
+    if (engine::SceneNode* replay = node().findChild("ButtonReplay")) {
+        replay->setActive(keeper != nullptr && recorder != nullptr && keeper->finalHitFrame().has_value());
+    }
+    if (keeper == nullptr || summaryValues.size() < kSummaryRows.size()) {
+        return;
+    }
+    const Assets::Scripts::AView::Review::RunSummary& run = keeper->summary();
+    const std::array<std::string, kSummaryRows.size()> values = {run.stage,
+                                                                 minutesAndSeconds(run.seconds),
+                                                                 std::to_string(run.coins),
+                                                                 std::to_string(run.items),
+                                                                 std::to_string(run.policeWrecked),
+                                                                 std::to_string(run.closeCalls)};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        setText(summaryValues[i], values[i]);
+    }
+    std::string causes;
+    for (const auto& life : run.livesLost) {
+        causes += (causes.empty() ? "" : translated("、")) + translated(causeText(life.cause));
+    }
+    setText(livesLostText, causes.empty() ? "-" : causes);
+}
+
 void GameOverGUI::Deactivate() {
     node().setActive(false);
 }
@@ -85,6 +175,7 @@ void GameOverGUI::onEnable() {
     }
     mShownScore = mShownHighScore = mShownSpecialPoints = -1;
     refreshTexts();
+    showSummary();
     ScreenUtil::selectButton(node(), "Panel/ButtonPlay");
 }
 

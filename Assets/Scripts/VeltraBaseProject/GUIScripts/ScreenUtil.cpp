@@ -2,6 +2,7 @@
 
 #include "Assets/GameEngine/SoundsManager.h"
 #include "Assets/Leaderboard/Leaderboard.h"
+#include "Assets/Scripts/AView/Review/RunEvents.h"
 #include "Assets/Scripts/AView/S_LanguageScript.h"
 #include "Assets/Scripts/UUtility/Extend_Billbo/S_BillboScript.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
@@ -28,6 +29,7 @@ void ScreenUtil::reportScore() {
     if (board != nullptr && score != nullptr) {
         board->reportScore(score->score);
     }
+    Assets::Scripts::AView::Review::RunEvents::runEnded.invoke();
 }
 
 void ScreenUtil::selectButton(const engine::SceneNode& pScreen, std::string_view pPath) {
