@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
     if (!line.isHeadless()) {
         engine::SdlOptions window;
         window.fullscreen = line.isFullscreen();
+        if (line.isAutoplay()) {
+            // The bot's game goes as it goes headless, whatever the frame rate.
+            window.frameTime = 1.0 / 60.0;
+        }
         if (!line.isDemo()) {
             window.narrowestAspect = GameScene::kNarrowestAspect;
             window.widestAspect = GameScene::kWidestAspect;

@@ -7,6 +7,7 @@
 #include "Assets/Scenes/RunStarter.h"
 #include "Assets/Scripts/CUtility/Util/CRandomUtil.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/services/AdBannerService.h"
 
 using Assets::Scripts::CUtility::Util::CRandomUtil;
 
@@ -28,28 +29,42 @@ void install() {
             return (static_cast<std::uint64_t>(high) << 32) | low;
         },
         [](std::uint64_t pSeed) { CRandomUtil::setSeed(pSeed); });
-    // The requests as three lines: the run's state, the boss fight's stage and the screen's name,
-    // each empty when none is asked for.
+    // Four lines: whether the banner shows (the banner strip's messages follow it), the run's
+    // state, the boss fight's stage and the screen's name asked for, each empty when none is.
     recorder->setStateHooks(
         [] {
+            const engine::AdBannerService* ads = engine::AdBannerService::existing();
             const RunStarter::Requests asked = RunStarter::requests();
-            return (asked.run ? std::to_string(static_cast<int>(*asked.run)) : "") + "\n" +
+            return std::string(ads != nullptr && ads->isVisible() ? "shown" : "") + "\n" +
+                   (asked.run ? std::to_string(static_cast<int>(*asked.run)) : "") + "\n" +
                    (asked.bossFight ? std::to_string(*asked.bossFight) : "") + "\n" +
                    asked.screen.value_or("");
         },
         [](const std::string& pState) {
             std::istringstream lines(pState);
+            std::string banner;
             std::string run;
             std::string boss;
+            std::string screen;
+            std::getline(lines, banner);
+            std::getline(lines, run);
+            std::getline(lines, boss);
+            std::getline(lines, screen);
+            if (engine::AdBannerService* ads = engine::AdBannerService::existing()) {
+                if (banner.empty()) {
+                    ads->hide();
+                } else {
+                    ads->show();
+                }
+            }
             RunStarter::Requests asked;
-            if (std::getline(lines, run) && !run.empty()) {
+            if (!run.empty()) {
                 asked.run = static_cast<GameState>(std::stoi(run));
             }
-            if (std::getline(lines, boss) && !boss.empty()) {
+            if (!boss.empty()) {
                 asked.bossFight = std::stoi(boss);
             }
-            std::string screen;
-            if (std::getline(lines, screen) && !screen.empty()) {
+            if (!screen.empty()) {
                 asked.screen = screen;
             }
             RunStarter::setRequests(asked);

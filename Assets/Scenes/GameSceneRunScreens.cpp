@@ -5,6 +5,7 @@
 #include "Assets/Art/ArtNames.h"
 #include "Assets/Scenes/GameSceneParts.h"
 #include "Assets/Scripts/AView/GUI/AutoLanguageScript.h"
+#include "Assets/Scripts/AView/Review/ReplayBadgeScript.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIEffects/GUICanvas.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GameOverGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/OneMoreChanceGUI.h"
@@ -67,18 +68,18 @@ Text* numberRow(SceneNode* panel, const std::string& name, float y, const char* 
 // The run's summary under the game-over panel's rows: two columns of a label and its value, then
 // what took each life.
 void summaryGrid(SceneNode* panel, GameOverGUI& over) {
-    SceneNode* grid = rect("Summary", panel, kMenuTop, {0.0f, -386.0f}, {360.0f, 120.0f});
+    SceneNode* grid = rect("Summary", panel, kMenuTop, {0.0f, -376.0f}, {360.0f, 116.0f});
     for (std::size_t i = 0; i < GameOverGUI::kSummaryRows.size(); ++i) {
         const float x = i % 2 == 0 ? -91.0f : 91.0f;
-        const float y = 44.0f - 30.0f * static_cast<float>(i / 2);
+        const float y = 42.0f - 28.0f * static_cast<float>(i / 2);
         SceneNode* cell =
-            rect(std::string("Cell") + std::to_string(i), grid, kMenuMiddle, {x, y}, {174.0f, 30.0f});
-        words(rect("Label", cell, kLeft, {66.0f, 0.0f}, {132.0f, 28.0f}), GameOverGUI::kSummaryRows[i], 17,
+            rect(std::string("Cell") + std::to_string(i), grid, kMenuMiddle, {x, y}, {176.0f, 28.0f});
+        words(rect("Label", cell, kLeft, {62.0f, 0.0f}, {124.0f, 28.0f}), GameOverGUI::kSummaryRows[i], 17,
               kMenuPale, TextAnchor::MiddleLeft);
-        over.summaryValues.emplace_back(words(rect("Value", cell, kRight, {-20.0f, 0.0f}, {40.0f, 28.0f}),
+        over.summaryValues.emplace_back(words(rect("Value", cell, kRight, {-26.0f, 0.0f}, {52.0f, 28.0f}),
                                               "0", 19, Color::white(), TextAnchor::MiddleRight, false));
     }
-    SceneNode* lives = rect("LivesLost", grid, kMenuMiddle, {0.0f, -46.0f}, {356.0f, 30.0f});
+    SceneNode* lives = rect("LivesLost", grid, kMenuMiddle, {0.0f, -44.0f}, {358.0f, 28.0f});
     words(rect("Label", lives, kLeft, {56.0f, 0.0f}, {112.0f, 28.0f}), "失去生命", 17, kMenuPale,
           TextAnchor::MiddleLeft);
     over.livesLostText = words(rect("Value", lives, kRight, {-120.0f, 0.0f}, {240.0f, 28.0f}), "-", 17,
@@ -113,7 +114,7 @@ void buildGameOverScreen(Built& built) {
 
     titleRibbon(screen, ArtNames::kHudBannerWarning, 388.0f, "遊戲結束", 46, Color(1.0f, 0.95f, 0.62f), 0.0f);
 
-    SceneNode* panel = framedPanel(screen, {0.0f, 96.0f}, {440.0f, 470.0f});
+    SceneNode* panel = framedPanel(screen, {0.0f, 96.0f}, {440.0f, 450.0f});
     words(rect("TextScoreLabel", panel, kMenuTop, {0.0f, -52.0f}, {360.0f, 40.0f}), "本局分數", 24,
           kMenuPale);
     over->scoreText = words(rect("TextScore", panel, kMenuTop, {0.0f, -112.0f}, {380.0f, 96.0f}), "0", 64,
@@ -124,7 +125,7 @@ void buildGameOverScreen(Built& built) {
 
     Button* play =
         pillButton(panel, "ButtonPlay", ArtNames::kMenuButtonPlay, {256.0f, 104.0f}, {310.0f, 106.0f}, 40.0f,
-                   {0.0f, -70.0f}, ArtNames::kMenuIconRestart, "再玩一次", 34);
+                   {0.0f, -64.0f}, ArtNames::kMenuIconRestart, "再玩一次", 34);
     bind(play, Ref<GameOverGUI>(over), &GameOverGUI::OnPlayButtonClick);
     popIn(&play->node(), 0.25f);
 
@@ -134,7 +135,7 @@ void buildGameOverScreen(Built& built) {
          {"ButtonShop", ArtNames::kMenuRoundShop, "商店", &GameOverGUI::OnBallShopClick},
          {"ButtonRank", ArtNames::kMenuRoundRank, "排行榜", &GameOverGUI::OnLeaderboardButtonClick},
          {"ButtonShare", ArtNames::kScreenRoundShare, "分享", &GameOverGUI::OnShareButtonClick}},
-        420.0f, 172.0f, 0.35f);
+        420.0f, 188.0f, 0.35f);
     rankPanel(screen);
     finish(screen);
 }
@@ -230,6 +231,16 @@ void buildTutorialScreen(Built& built) {
     finish(screen);
 }
 
+// Over every screen, the badge that shows while a replay plays.
+void buildReplayBadge(Built& built) {
+    SceneNode* badge = rect("ReplayBadge", built.canvas, kMenuTop, {0.0f, -196.0f}, {210.0f, 60.0f});
+    plain(badge, ArtNames::kMenuRow, 256, 80, 30.0f);
+    plain(rect("Icon", badge, kLeft, {32.0f, 0.0f}, {44.0f, 44.0f}), ArtNames::kScreenRoundReplay, 96, 96);
+    words(rect("Text", badge, kMenuMiddle, {22.0f, 2.0f}, {140.0f, 46.0f}), "重播", 28, kMenuGold);
+    badge->addComponent<Assets::Scripts::AView::Review::ReplayBadgeScript>();
+    badge->addComponent<Assets::Scripts::AView::GUI::AutoLanguageScript>();
+}
+
 }  // namespace
 
 void buildRunScreens(Built& built) {
@@ -238,6 +249,7 @@ void buildRunScreens(Built& built) {
     buildPauseScreen(built);
     buildTutorialScreen(built);
     buildEndingScreen(built);
+    buildReplayBadge(built);
 }
 
 }  // namespace GameSceneParts

@@ -208,7 +208,9 @@ double InputRecorder::frameTime(double pMeasured) {
     mCurrent = mNext++;
     mIsShowing = !mIsHurried && mCurrent >= mShownFrom && mCurrent < mShownTo;
     mRuntime.setFastForward(!mIsShowing);
-    bool draws = mIsShowing;
+    // The last frame is drawn as the session's was: drawing lays out the interface, whose places the
+    // state compared at the end includes.
+    bool draws = mIsShowing || mNext >= mEnd;
     if (!draws) {
         const double now = mRuntime.realtimeSinceStartup();
         draws = now - mLastDrawn >= kSkimDrawSeconds;

@@ -22,15 +22,15 @@ class Runtime;
 // program goes the same way again.
 //
 // A replay loads the log's scene again at the end of the frame it was asked in, puts the clock, the
-// devices and the screen back as they were when the log began, lets the stored settings read as they
+// devices and (headless) the screen back as they were when the log began, the program's state
+// through the state hooks, lets the stored settings read as they
 // were then (changes stay in memory until it ends), starts the random source from the log's seed,
 // and plays the recorded frames in place of the devices and the backend's clock: the frames asked
 // for in real time on screen, the others run ahead as fast as they can (one drawn every
-// kSkimDrawSeconds of wall time, no sound). The devices' own events are left out meanwhile (a press
-// while frames are shown in real time hurries the rest). When the last recorded frame has played,
-// the session goes on live from the state the replay came to, recording again into the same log;
-// the replay compares the scene's digest at its end with the digest at the end of the frame it was
-// asked in.
+// kSkimDrawSeconds of wall time, and the last, no sound). The devices' own events are left out meanwhile (a
+// press while frames are shown in real time hurries the rest). When the last recorded frame has played, the
+// session goes on live from the state the replay came to, recording again into the same log; the replay
+// compares the scene's digest at its end with the digest at the end of the frame it was asked in.
 class InputRecorder {
 public:
     // A seed for a new log.

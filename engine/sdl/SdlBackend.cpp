@@ -314,7 +314,7 @@ double SdlBackend::beginFrame(Runtime& runtime) {
     const double now = nowSeconds();
     const double delta = now - mLastFrame;
     mLastFrame = now;
-    return mOffscreen && mOptions.frameTime > 0.0 ? mOptions.frameTime : delta;
+    return mOptions.frameTime > 0.0 ? mOptions.frameTime : delta;
 }
 
 void SdlBackend::render(Runtime& runtime) {

@@ -35,8 +35,8 @@ struct SdlOptions {
     bool rememberWindow = false;
     bool vsync = true;
     bool offscreen = false;
-    // Offscreen, frames of this many seconds when above 0 (tests): the game's time then does not
-    // hang on the machine's speed. 0: the clock's.
+    // Frames of this many seconds when above 0 (tests offscreen, the autoplay bot in a window): the
+    // game's time then does not hang on the machine's speed. 0: the clock's.
     double frameTime = 0.0;
     // Files of controller mappings in SDL's text format read besides the resources folder's (those
     // missing are passed over).

@@ -72,16 +72,24 @@ void RectTransform::follow() const {
         return;
     }
     const Vector2 reference = anchorReference();
+    Transform& t = transform();
+    const Vector3 p = t.localPosition();
     if (!mFollowing) {
         // The node's local x, y so far become its anchored position.
         mFollowing = true;
         mLastReference = {};
+        mAnchored = {p.x, p.y};
+    } else if (p.x != mPlaced.x || p.y != mPlaced.y) {
+        // Moved since it was placed: the anchored position is its new place from the reference.
+        mAnchored = Vector2(p.x, p.y) - mLastReference;
     }
-    if (reference.x != mLastReference.x || reference.y != mLastReference.y) {
-        Transform& t = transform();
-        const Vector3 p = t.localPosition();
-        t.setLocalPosition({p.x + reference.x - mLastReference.x, p.y + reference.y - mLastReference.y, p.z});
-        mLastReference = reference;
+    // The place is made afresh from the anchored position, never by adding the reference's moves up,
+    // so that it comes out the same however often the layout was read (a replay that draws fewer
+    // frames lays out as the session did).
+    mPlaced = mAnchored + reference;
+    mLastReference = reference;
+    if (mPlaced.x != p.x || mPlaced.y != p.y) {
+        t.setLocalPosition({mPlaced.x, mPlaced.y, p.z});
     }
 }
 
@@ -90,8 +98,7 @@ Vector2 RectTransform::anchoredPosition() const {
         return {};
     }
     follow();
-    const Vector3 p = transform().localPosition();
-    return Vector2(p.x, p.y) - mLastReference;
+    return mAnchored;
 }
 
 void RectTransform::setAnchoredPosition(Vector2 v) {
@@ -100,22 +107,27 @@ void RectTransform::setAnchoredPosition(Vector2 v) {
     }
     follow();
     Transform& t = transform();
-    t.setLocalPosition({mLastReference.x + v.x, mLastReference.y + v.y, t.localPosition().z});
+    mAnchored = v;
+    mPlaced = mLastReference + v;
+    t.setLocalPosition({mPlaced.x, mPlaced.y, t.localPosition().z});
 }
 
 void RectTransform::setAnchorMin(Vector2 v) {
     follow();
     mAnchorMin = v;
+    follow();
 }
 
 void RectTransform::setAnchorMax(Vector2 v) {
     follow();
     mAnchorMax = v;
+    follow();
 }
 
 void RectTransform::setPivot(Vector2 v) {
     follow();
     mPivot = v;
+    follow();
 }
 
 Vector2 RectTransform::localPivotPosition() const {

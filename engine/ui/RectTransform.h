@@ -16,8 +16,8 @@ class Canvas;
 // The interface layout of a node, a component beside its Transform. The Transform's local position
 // (x, y) is the pivot's place relative to the parent's pivot, as in common engines; anchoredPosition
 // is the same place measured from the anchors' reference point, and setting either moves the node.
-// When the reference point moves (new anchors or pivot, a parent or the screen resized) the node
-// follows it on the next read, so anchoredPosition stays. Until the first read or write the node's
+// When the reference point moves the node follows it, so anchoredPosition stays: at once for new
+// anchors or a new pivot, on the next read for a parent or the screen resized. Until the first read or write the node's
 // local x, y count as its anchoredPosition. The local rotation (about z) and scale apply too. A node
 // with a Canvas is the root of the layout: its rectangle is the canvas's. Units are canvas units;
 // screen pixels are canvas units times the canvas's scale factor (screen-space overlay).
@@ -70,13 +70,16 @@ private:
     RectTransform* parentRect() const;
     // The anchors' reference point for the pivot, relative to the parent's pivot.
     Vector2 anchorReference() const;
-    // Moves the node by the change of the reference point since the last call.
+    // Places the node at its anchored position from the reference point as it stands.
     void follow() const;
 
     Vector2 mAnchorMin{0.5f, 0.5f};
     Vector2 mAnchorMax{0.5f, 0.5f};
     Vector2 mPivot{0.5f, 0.5f};
     mutable Vector2 mLastReference;
+    // The anchored position, and the local x, y it gave the node last.
+    mutable Vector2 mAnchored;
+    mutable Vector2 mPlaced;
     mutable bool mFollowing = false;
     Vector2 mSizeDelta{100.0f, 100.0f};
 };

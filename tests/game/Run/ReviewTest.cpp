@@ -1,4 +1,5 @@
 // The run's summary on the game-over screen, the autoplay bot, and the instant replay of a run's end.
+#include <cstdlib>
 #include <string>
 
 #include "Assets/Scripts/AView/Autoplay/AutoplayBot.h"
@@ -7,6 +8,7 @@
 #include "Assets/Scripts/VeltraBaseProject/GUIScripts/GameOverGUI.h"
 #include "Assets/Scripts/VeltraBaseProject/ScoreHandler.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/sdl/Screenshot.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Text.h"
 #include "tests/game/Run/RunFixture.h"
@@ -120,6 +122,11 @@ TEST_F(BotFixture, TheReplayPlaysTheRunsEndAgainAndEndsInTheSameState) {
     for (int frame = 0; frame < frames(600.0) && recorder->isPlaying(); ++frame) {
         shown += recorder->isShowingFrame() ? 1 : 0;
         runtime->step();
+        // RLR_REPLAY_SCREENSHOT=FILE: a picture of the replay, five seconds before the final hit.
+        if (const char* picture = std::getenv("RLR_REPLAY_SCREENSHOT");
+            picture != nullptr && shown == frames(5.0)) {
+            EXPECT_TRUE(engine::renderSceneToPng(picture, screenWidth, screenHeight));
+        }
     }
     ASSERT_FALSE(recorder->isPlaying());
     ASSERT_TRUE(recorder->lastReplayMatched().has_value());
