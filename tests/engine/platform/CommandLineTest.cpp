@@ -59,6 +59,10 @@ TEST(CommandLineTest, BadInputGivesOneErrorLineEach) {
         {{"--screen", "Shop"}, "--screen needs shop, bosses, language, ranking or ending, got \"Shop\""},
         {{"--boss", "9"}, "--boss needs a stage from 1 to 8, got \"9\""},
         {{"--boss=0"}, "--boss needs a stage from 1 to 8, got \"0\""},
+        {{"--runs", "0"}, "--runs needs a whole number from 1 to 100000, got \"0\""},
+        {{"--runs=100001"}, "--runs needs a whole number from 1 to 100000, got \"100001\""},
+        {{"--summary="}, "--summary needs a file name, got \"\""},
+        {{"--autoplay=1"}, "--autoplay takes no value, got \"--autoplay=1\""},
     };
     for (const Case& item : cases) {
         const CommandLine line = CommandLine::parse(item.args);
@@ -91,6 +95,7 @@ TEST(CommandLineTest, RefusesRepeatedAndContradictingOptions) {
         {{"--play", "--boss", "2"}, "--play and --boss cannot be used together"},
         {{"--screen=shop", "--boss=2"}, "--screen and --boss cannot be used together"},
         {{"--demo", "--screen=ending"}, "--demo and --screen cannot be used together"},
+        {{"--autoplay", "--demo"}, "--demo and --autoplay cannot be used together"},
     };
     for (const Case& item : cases) {
         const CommandLine line = CommandLine::parse(item.args);
@@ -101,6 +106,11 @@ TEST(CommandLineTest, RefusesRepeatedAndContradictingOptions) {
     EXPECT_TRUE(CommandLine::parse({"--windowed", "--size", "640x480", "--verbose"}).ok());
     EXPECT_EQ(CommandLine::parse({"--screen", "ending"}).screen(), "ending");
     EXPECT_EQ(CommandLine::parse({"--boss=8"}).boss(), 8);
+    const CommandLine bot =
+        CommandLine::parse({"--autoplay", "--headless", "--runs", "50", "--summary=runs.jsonl"});
+    EXPECT_TRUE(bot.ok() && bot.isAutoplay());
+    EXPECT_EQ(bot.runs(), 50);
+    EXPECT_EQ(bot.summary(), std::filesystem::path("runs.jsonl"));
 }
 
 TEST(CommandLineTest, HelpNamesEveryOptionAndTheDesktopOptionsAreRead) {
@@ -111,9 +121,10 @@ TEST(CommandLineTest, HelpNamesEveryOptionAndTheDesktopOptionsAreRead) {
     EXPECT_TRUE(CommandLine::parse({"--version"}).isVersion());
     const std::string help = CommandLine::help();
     const std::string usage = CommandLine::usage();
-    for (const char* option : {"--help", "--version", "--fullscreen", "--windowed", "--size WxH", "--verbose",
-                               "--play", "--screen NAME", "--boss N", "--seed N", "--data-dir DIR", "--demo",
-                               "--headless", "--frames N", "--screenshot FILE"}) {
+    for (const char* option :
+         {"--help", "--version", "--fullscreen", "--windowed", "--size WxH", "--verbose", "--play",
+          "--screen NAME", "--boss N", "--seed N", "--data-dir DIR", "--demo", "--headless", "--frames N",
+          "--screenshot FILE", "--autoplay", "--runs N", "--summary FILE"}) {
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(usage.find(std::string("[") + option + "]"), std::string::npos) << option;
     }
