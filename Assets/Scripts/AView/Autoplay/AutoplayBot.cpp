@@ -173,7 +173,17 @@ engine::Vector3 AutoplayBot::wantedHeading(const engine::Vector3& pAt) const {
     }
     const float threat = std::sqrt(away.x * away.x + away.z * away.z);
     // Pickups only count while no threat is close.
-    return threat > 0.004f ? away : toward;
+    if (threat <= 0.004f) {
+        return toward;
+    }
+    // Half away from the threats and half across their line, on the side nearer the car's heading: a
+    // homing car that is only fled from catches up, one that is crossed overshoots.
+    const engine::Vector3 forward = Plane::instance->transform().forward();
+    engine::Vector3 across(-away.z, 0.0f, away.x);
+    if (across.x * forward.x + across.z * forward.z < 0.0f) {
+        across = engine::Vector3(away.z, 0.0f, -away.x);
+    }
+    return engine::Vector3((away.x + across.x) * 0.5f, 0.0f, (away.z + across.z) * 0.5f);
 }
 
 void AutoplayBot::steer() {

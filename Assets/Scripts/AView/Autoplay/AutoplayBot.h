@@ -13,11 +13,11 @@ namespace Assets::Scripts::AView::Autoplay {
 
 // Plays the game as a player would, by the player's own inputs fed to the input state (never by
 // changing the game's state): on the main menu it clicks play, closes the tutorial, steers the car
-// with the arrow keys during a run and clicks play again on the game-over screen. It steers away
-// from police cars and hazards near the car, each weighing more the nearer it is, and towards
-// shields and coins when nothing threatens. Its decisions follow from the scene alone, so a seeded
-// game plays the same way each time. It stays still while a replay plays. Placed in the scene while
-// enabled.
+// with the arrow keys during a run and clicks play again on the game-over screen. It steers half
+// away from the police cars and hazards near the car (each weighing more the nearer it is) and half
+// across their line, and towards shields and coins when nothing threatens. Its decisions follow from the
+// scene alone, so a seeded game plays the same way each time. It stays still while a replay plays. Placed in
+// the scene while enabled.
 class AutoplayBot : public engine::Behaviour {
     ENGINE_CLONEABLE(AutoplayBot)
 public:

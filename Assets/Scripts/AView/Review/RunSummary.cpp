@@ -44,7 +44,8 @@ std::string_view RunSummary::causeName(std::string_view pTag) {
         return "bullet";
     }
     if (pTag == "Tank") {
-        return "tank";
+        // The tanks and the survival bosses that hurt on contact.
+        return "boss";
     }
     if (pTag == "Laser") {
         return "laser";

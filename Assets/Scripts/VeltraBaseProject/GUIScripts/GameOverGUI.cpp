@@ -49,8 +49,8 @@ const char* causeText(std::string_view pCause) {
     if (name == "bullet") {
         return "子彈";
     }
-    if (name == "tank") {
-        return "坦克";
+    if (name == "boss") {
+        return "魔王";
     }
     if (name == "laser") {
         return "雷射";
