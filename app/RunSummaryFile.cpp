@@ -18,6 +18,7 @@ RunSummaryFile::RunSummaryFile(const std::optional<std::filesystem::path>& pFile
     if (pFile) {
         mFile = std::fopen(pFile->c_str(), "a");
         if (mFile == nullptr) {
+            mIsFailed = true;
             engine::Debug::logError("redlightrun: the run summaries cannot be written to " +
                                     engine::CommandLine::shown(pFile->native()) + ": " +
                                     std::strerror(errno));
@@ -37,6 +38,7 @@ void RunSummaryFile::write(const RunSummary& pSummary) {
     if (mFile != nullptr) {
         const std::string line = pSummary.toJson() + "\n";
         if (std::fwrite(line.data(), 1, line.size(), mFile) != line.size() || std::fflush(mFile) != 0) {
+            mIsFailed = true;
             engine::Debug::logError("redlightrun: a run summary could not be written");
         }
     }

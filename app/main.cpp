@@ -177,7 +177,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     } else {
-        return runtime.run();
+        const int status = runtime.run();
+        return status != 0 ? status : summaries.isWritten() ? 0 : 1;
     }
-    return 0;
+    // Summaries asked for and not written end with status 1, after the game.
+    return summaries.isWritten() ? 0 : 1;
 }
