@@ -59,6 +59,10 @@ public:
     void setParent(SceneNode* parent, bool worldPositionStays = true);
     SceneNode& root();
     const SceneNode& root() const;
+    // Changes whenever the nodes or components of this node's tree (its root's subtree) change:
+    // creation, destruction, activation, reparenting, order. Unique across trees and worlds, so a
+    // cache of what lies in a tree, keyed by it, is current while it stays the same.
+    std::uint64_t treeStamp() const { return root().mTreeStamp; }
     Scene* scene() const;
     bool isChildOf(const SceneNode& ancestor) const;
     std::size_t childCount() const { return mChildren.size(); }
@@ -208,7 +212,8 @@ private:
     bool mDestroying = false;  // its destruction hooks are running
     bool mUnlink = false;      // scratch mark of a batch unlink
     SceneNode* mParent = nullptr;
-    Scene* mScene = nullptr;  // set on root nodes
+    Scene* mScene = nullptr;       // set on root nodes
+    std::uint64_t mTreeStamp = 0;  // kept on root nodes
     Transform mTransform;
     std::vector<std::unique_ptr<SceneNode>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;

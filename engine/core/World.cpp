@@ -125,7 +125,7 @@ SceneNode* World::createNode(std::string name, SceneNode* parent) {
         node->mScene = &scene;
         scene.mRoots.push_back(std::move(owned));
     }
-    structureChanged();
+    treeChanged(*node);
     return node;
 }
 
@@ -140,7 +140,7 @@ Component* World::attachComponent(SceneNode& node, std::unique_ptr<Component> co
     Component* raw = component.get();
     raw->mNode = &node;
     node.mComponents.push_back(std::move(component));
-    structureChanged();
+    treeChanged(node);
     if (node.mAwakened) {
         UserCodeScope scope(*this);
         refresh(*raw);
@@ -219,7 +219,7 @@ void World::propagateActivity(SceneNode& node) {
     if (changed.empty()) {
         return;
     }
-    structureChanged();
+    treeChanged(node);
     refreshNodes(changed);
 }
 
@@ -298,6 +298,7 @@ void World::setParent(SceneNode& node, SceneNode* parent, bool worldPositionStay
         scale = node.mTransform.lossyScale();
     }
     Scene* scene = node.scene();
+    SceneNode& oldRoot = node.root();
     std::unique_ptr<SceneNode> owned = takeFromParent(node);
     if (owned == nullptr) {
         return;
@@ -316,7 +317,8 @@ void World::setParent(SceneNode& node, SceneNode* parent, bool worldPositionStay
     } else {
         node.mTransform.markDirty();
     }
-    structureChanged();
+    treeChanged(oldRoot);
+    treeChanged(node);
     propagateActivity(node);
 }
 
@@ -339,7 +341,7 @@ void World::setSiblingIndex(SceneNode& node, int index) {
     std::unique_ptr<SceneNode> owned = std::move(*it);
     list->erase(it);
     list->insert(list->begin() + to, std::move(owned));
-    structureChanged();
+    treeChanged(node);
 }
 
 void World::dontDestroyOnLoad(SceneNode& node) {
@@ -353,7 +355,7 @@ void World::dontDestroyOnLoad(SceneNode& node) {
     }
     root.mScene = mDontDestroy.get();
     mDontDestroy->mRoots.push_back(std::move(owned));
-    structureChanged();
+    treeChanged(root);
 }
 
 void World::collectNodes(std::vector<SceneNode*>& out, bool includeInactive) const {

@@ -183,6 +183,8 @@ private:
     void remapTree(SceneNode& node, const CloneMap& map);
     void place(SceneNode& root, const Placement& placement);
     void structureChanged();
+    // The same, for the tree the node is in (SceneNode::treeStamp) as well.
+    void treeChanged(SceneNode& node);
     void ensureFrameList();
     void appendActive(SceneNode& node);
     // The per-frame passes, each over the components that have its hook.

@@ -109,6 +109,7 @@ void World::destroyNodeNow(SceneNode& node) {
         return;
     }
     runNodeDestroyHooks(node);
+    treeChanged(node);
     std::unique_ptr<SceneNode> owned = takeFromParent(node);
     if (owned != nullptr) {
         retire(std::move(owned));
@@ -157,6 +158,7 @@ void World::unlinkAll(const std::vector<SceneNode*>& nodes) {
         if (list != nullptr) {
             n->mUnlink = true;
             lists.push_back(list);
+            treeChanged(*n);
         }
     }
     std::sort(lists.begin(), lists.end());
@@ -226,6 +228,7 @@ void World::destroyComponentNow(Component& c) {
     if ((c.mHookFlags & Component::kDetached) != 0) {
         return;
     }
+    treeChanged(*c.mNode);
     auto& list = c.mNode->mComponents;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) {

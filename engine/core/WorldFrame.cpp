@@ -92,10 +92,23 @@ void World::appendActive(SceneNode& node) {
     }
 }
 
-void World::structureChanged() {
+namespace {
+
+std::uint64_t nextStamp() {
     static std::atomic<std::uint64_t> sStamps{0};
-    mStructureStamp = ++sStamps;
+    return ++sStamps;
+}
+
+}  // namespace
+
+void World::structureChanged() {
+    mStructureStamp = nextStamp();
     mFrameListDirty = true;
+}
+
+void World::treeChanged(SceneNode& node) {
+    node.root().mTreeStamp = nextStamp();
+    structureChanged();
 }
 
 void World::ensureFrameList() {

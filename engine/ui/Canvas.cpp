@@ -31,10 +31,9 @@ std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
     if (!isActiveAndEnabled()) {
         return out;
     }
-    // Which graphics lie below and which canvas each belongs to change only with the scene's
-    // structure: found again only then.
-    const std::uint64_t stamp =
-        Runtime::current() != nullptr ? Runtime::current()->world().structureStamp() : 0;
+    // Which graphics lie below and which canvas each belongs to change only with the structure of
+    // this canvas's tree: found again only then.
+    const std::uint64_t stamp = Runtime::current() != nullptr ? node().treeStamp() : 0;
     if (stamp == 0 || stamp != mGraphicsStamp) {
         mGraphics.clear();
         for (Graphic* g : getComponentsInChildren<Graphic>()) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -216,6 +218,50 @@ TEST_F(SceneTest, LoadInsideAHookIsDeferred) {
                 ElementsAre("n:onStart", "n:onUpdate", "n:onLateUpdate", "n:onGui"));
     EXPECT_NE(SceneNode::find("World"), nullptr);
     EXPECT_EQ(SceneNode::find("N"), nullptr);
+}
+
+// Each change inside a tree gives it a new stamp and leaves the stamps of other trees alone.
+TEST_F(SceneTest, ATreeStampFollowsChangesInsideItsTreeOnly) {
+    SceneNode* a = SceneNode::create("A");
+    SceneNode* child = SceneNode::create("Child", a);
+    SceneNode* other = SceneNode::create("Other", a);
+    SceneNode* b = SceneNode::create("B");
+    SceneNode* mover = SceneNode::create("Mover", b);
+    mRuntime.step();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool changesB;
+    };
+    const Change changes[] = {
+        {"a child created", [&] { SceneNode::create("New", child); }, false},
+        {"a component added", [&] { child->addComponent<Recorder>("x"); }, false},
+        {"a node deactivated", [&] { child->setActive(false); }, false},
+        {"and activated", [&] { child->setActive(true); }, false},
+        {"the order of children", [&] { other->transform().setAsFirstSibling(); }, false},
+        {"a component destroyed at once", [&] { Object::destroyImmediate(child->getComponent<Recorder>()); },
+         false},
+        {"a node destroyed at the frame's end",
+         [&] {
+             Object::destroy(other);
+             mRuntime.step();
+         },
+         false},
+        {"a node brought in from B", [&] { mover->setParent(a, true); }, true},
+        {"and sent back", [&] { mover->setParent(b, true); }, true},
+    };
+    for (const Change& c : changes) {
+        const std::uint64_t beforeA = child->treeStamp();
+        const std::uint64_t beforeB = b->treeStamp();
+        c.apply();
+        EXPECT_NE(child->treeStamp(), beforeA) << c.what;
+        EXPECT_EQ(b->treeStamp() != beforeB, c.changesB) << c.what;
+    }
+    const std::uint64_t beforeA = a->treeStamp();
+    mover->addComponent<Recorder>("y");
+    mover->transform().setPosition(Vector3(1.0f, 2.0f, 3.0f));
+    mRuntime.step();
+    EXPECT_EQ(a->treeStamp(), beforeA) << "changes in B, moves and frames leave A's stamp";
 }
 
 }  // namespace
