@@ -30,12 +30,31 @@ bool inverseRotateScale(const Transform& t, Vector2 p, Vector2& out) {
 
 }  // namespace
 
+void RectTransform::refreshLinks() const {
+    const std::uint64_t stamp = node().treeStamp();
+    if (stamp != 0 && stamp == mLinksStamp) {
+        return;
+    }
+    mOwnCanvas = node().getComponent<Canvas>();
+    SceneNode* p = node().parent();
+    mParentRect = mOwnCanvas == nullptr && p != nullptr ? p->getComponent<RectTransform>() : nullptr;
+    mLinksStamp = stamp;
+}
+
 RectTransform* RectTransform::parentRect() const {
-    if (!isAttached() || node().getComponent<Canvas>() != nullptr) {
+    if (!isAttached()) {
         return nullptr;
     }
-    SceneNode* p = node().parent();
-    return p != nullptr ? p->getComponent<RectTransform>() : nullptr;
+    refreshLinks();
+    return mParentRect;
+}
+
+Canvas* RectTransform::ownCanvas() const {
+    if (!isAttached()) {
+        return nullptr;
+    }
+    refreshLinks();
+    return mOwnCanvas;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -44,7 +63,7 @@ Canvas* RectTransform::canvas() const {
 
 Rect RectTransform::rect() const {
     if (isAttached()) {
-        if (const Canvas* c = node().getComponent<Canvas>()) {
+        if (const Canvas* c = ownCanvas()) {
             const Vector2 size = c->size();
             return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
         }
@@ -147,7 +166,7 @@ Rect RectTransform::rectInParent() const {
 bool RectTransform::localToScreen(Vector2 local, Vector2& screen) const {
     Vector2 p = local;
     for (const RectTransform* r = this; r != nullptr;) {
-        if (const Canvas* c = r->node().getComponent<Canvas>()) {
+        if (const Canvas* c = r->ownCanvas()) {
             const float s = c->scaleFactor();
             screen =
                 p * s +
@@ -168,7 +187,7 @@ bool RectTransform::screenToLocal(Vector2 screen, Vector2& local) const {
     std::vector<const RectTransform*> chain;
     const Canvas* c = nullptr;
     for (const RectTransform* r = this; r != nullptr; r = r->parentRect()) {
-        if ((c = r->node().getComponent<Canvas>()) != nullptr) {
+        if ((c = r->ownCanvas()) != nullptr) {
             break;
         }
         chain.push_back(r);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Cloneable.h"
 #include "engine/core/Component.h"
@@ -68,6 +69,10 @@ public:
 
 private:
     RectTransform* parentRect() const;
+    // The canvas on this node, if any.
+    Canvas* ownCanvas() const;
+    // Finds the own canvas and the parent's rect transform again when the node's tree changed.
+    void refreshLinks() const;
     // The anchors' reference point for the pivot, relative to the parent's pivot.
     Vector2 anchorReference() const;
     // Places the node at its anchored position from the reference point as it stands.
@@ -82,6 +87,10 @@ private:
     mutable Vector2 mPlaced;
     mutable bool mFollowing = false;
     Vector2 mSizeDelta{100.0f, 100.0f};
+    // Found on the tree of the stamp (SceneNode::treeStamp; 0: not yet).
+    mutable std::uint64_t mLinksStamp = 0;
+    mutable Canvas* mOwnCanvas = nullptr;
+    mutable RectTransform* mParentRect = nullptr;
 };
 
 }  // namespace engine
