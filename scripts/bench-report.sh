@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the bench preset, runs every benchmark pinned to one core (BENCH_CORE, default 2) and the
 # program's start-up in a private X server, and prints each performance measure with its aim. Each
-# figure is the fastest of the repetitions (interleaved at random), the one least disturbed by other
-# work on a shared machine.
+# benchmark's figure is the fastest of its repetitions (interleaved at random), the one least
+# disturbed by other work on a shared machine; the start-up's is the median of seven launches.
 #   scripts/bench-report.sh                the table (about five minutes)
 #   BENCH_REPS=9 scripts/bench-report.sh   more repetitions per benchmark (default 5)
 #   BENCH_DIR=DIR BENCH_BUILD=0 scripts/bench-report.sh   the programs of another build folder as
@@ -96,9 +96,9 @@ p=$(value engineframe BM_PlainVirtualLoop real_time)
 r=$(awk -v a="$u" -v b="$p" 'BEGIN { print a / b }')
 line "Hook dispatch over 10,000 components against a virtual loop" "<= 1.2 x" "$(fmt "$r") x" "$(verdict "$r" 1.2 le)"
 
-# Start-up: launch to the first present in a window of a private X server, the fastest of five runs,
-# on every processor (as a player starts it; its pictures are made on worker threads); warm is a
-# data folder used before, cold an empty one.
+# Start-up: launch to the first present in a window of a private X server, the median of seven runs
+# with the fastest beside it, on every processor (as a player starts it; its pictures are made on
+# worker threads); warm is a data folder used before, cold an empty one.
 if command -v Xvfb >/dev/null; then
   disp=""
   for n in $(seq 150 199); do [ -e "/tmp/.X$n-lock" ] || { disp=$n; break; }; done
@@ -110,14 +110,17 @@ if command -v Xvfb >/dev/null; then
       "$dir/app/redlightrun" --frames 1 --data-dir "$1" 2>&1 >/dev/null |
       sed -n 's/.*presented \([0-9.]*\) ms.*/\1/p'
   }
-  fastest() { sort -n | head -n 1; }
+  # The median of the times read, then the fastest.
+  summary() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)], a[1] }'; }
   warm_dir="$out/warm"
   mkdir -p "$warm_dir"
   start "$warm_dir" >/dev/null
-  warm=$(for _ in 1 2 3 4 5; do start "$warm_dir"; done | fastest)
-  cold=$(for i in 1 2 3 4 5; do mkdir -p "$out/cold$i"; start "$out/cold$i"; done | fastest)
-  line "Start to first present in a window, warm data folder" "<= 200 ms" "$(fmt "$warm" 0) ms" "$(verdict "$warm" 200 le)"
-  line "Start to first present in a window, cold data folder" "<= 300 ms" "$(fmt "$cold" 0) ms" "$(verdict "$cold" 300 le)"
+  read -r warm warm_fastest < <(for _ in $(seq 7); do start "$warm_dir"; done | summary)
+  read -r cold cold_fastest < <(for i in $(seq 7); do mkdir -p "$out/cold$i"; start "$out/cold$i"; done | summary)
+  line "Start to first present in a window, warm data folder" "<= 200 ms" "$(fmt "$warm" 0) ms" \
+    "$(verdict "$warm" 200 le) (fastest $(fmt "$warm_fastest" 0) ms)"
+  line "Start to first present in a window, cold data folder" "<= 300 ms" "$(fmt "$cold" 0) ms" \
+    "$(verdict "$cold" 300 le) (fastest $(fmt "$cold_fastest" 0) ms)"
 else
   line "Start to first present in a window" "<= 200 / 300 ms" "no Xvfb" ""
 fi
