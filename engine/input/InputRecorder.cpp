@@ -1,6 +1,8 @@
 #include "engine/input/InputRecorder.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -149,6 +151,7 @@ void InputRecorder::startPlayback() {
     mIsStarting = false;
     mIsPlaying = true;
     mIsHurried = false;
+    mIsPacing = false;
     mNext = 0;
     mCurrent = 0;
     mRuntime.clock() = mLog.clock;
@@ -212,14 +215,35 @@ double InputRecorder::frameTime(double pMeasured) {
     // state compared at the end includes.
     bool draws = mIsShowing || mNext >= mEnd;
     if (!draws) {
-        const double now = mRuntime.realtimeSinceStartup();
-        draws = now - mLastDrawn >= kSkimDrawSeconds;
-        if (draws) {
-            mLastDrawn = now;
-        }
+        // Measured from the end of the last frame drawn, so that a slow picture still leaves the
+        // frames between to run ahead.
+        draws = mRuntime.realtimeSinceStartup() - mLastDrawn >= kSkimDrawSeconds;
     }
     mRuntime.setDrawsFrames(draws);
-    return mLog.frames[mCurrent].delta;
+    const double delta = mLog.frames[mCurrent].delta;
+    if (mIsShowing && !mRuntime.isHeadless()) {
+        paceShown(delta);
+    }
+    return delta;
+}
+
+void InputRecorder::paceShown(double pDelta) {
+    // Each shown frame comes when its recorded time step has passed since the one before, however
+    // fast this machine draws it now (a slower one only falls behind).
+    const double now = mRuntime.realtimeSinceStartup();
+    if (!mIsPacing) {
+        mIsPacing = true;
+        mShownStart = now;
+        mShownPlayed = 0.0;
+        return;
+    }
+    mShownPlayed += pDelta;
+    const double ahead = mShownStart + mShownPlayed - now;
+    if (ahead > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::min(ahead, kSkimDrawSeconds * 10.0)));
+    } else {
+        mShownStart -= ahead;  // behind: the next frames are timed from now
+    }
 }
 
 void InputRecorder::filter(std::vector<InputEvent>& pEvents) {
@@ -240,6 +264,9 @@ void InputRecorder::filter(std::vector<InputEvent>& pEvents) {
 }
 
 void InputRecorder::endOfFrame() {
+    if (mIsPlaying && mRuntime.drawsFrames()) {
+        mLastDrawn = mRuntime.realtimeSinceStartup();
+    }
     if (mIsPlaying) {
         if (mNext >= mEnd) {
             finishPlayback();

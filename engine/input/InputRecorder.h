@@ -26,11 +26,12 @@ class Runtime;
 // through the state hooks, lets the stored settings read as they
 // were then (changes stay in memory until it ends), starts the random source from the log's seed,
 // and plays the recorded frames in place of the devices and the backend's clock: the frames asked
-// for in real time on screen, the others run ahead as fast as they can (one drawn every
-// kSkimDrawSeconds of wall time, and the last, no sound). The devices' own events are left out meanwhile (a
-// press while frames are shown in real time hurries the rest). When the last recorded frame has played, the
-// session goes on live from the state the replay came to, recording again into the same log; the replay
-// compares the scene's digest at its end with the digest at the end of the frame it was asked in.
+// for in real time on screen (each when its recorded time step has passed; headless at once), the others run
+// ahead as fast as they can (one drawn every kSkimDrawSeconds of wall time after the last one drawn, and the
+// last, no sound). The devices' own events are left out meanwhile (a press while frames are shown in real
+// time hurries the rest). When the last recorded frame has played, the session goes on live from the state
+// the replay came to, recording again into the same log; the replay compares the scene's digest at its end
+// with the digest at the end of the frame it was asked in.
 class InputRecorder {
 public:
     // A seed for a new log.
@@ -96,6 +97,7 @@ private:
     void startPlayback();
     void finishPlayback();
     double frameTime(double pMeasured);
+    void paceShown(double pDelta);
     void filter(std::vector<InputEvent>& pEvents);
     void endOfFrame();
     void sceneStarting(const std::string& pScene);
@@ -117,6 +119,9 @@ private:
     bool mIsShowing = false;
     bool mIsHurried = false;
     bool mIsEndPending = false;
+    bool mIsPacing = false;
+    double mShownStart = 0.0;
+    double mShownPlayed = 0.0;
     std::size_t mShownFrom = 0;
     std::size_t mShownTo = 0;
     std::size_t mNext = 0;
