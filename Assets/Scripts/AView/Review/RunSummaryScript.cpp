@@ -136,8 +136,9 @@ void RunSummaryScript::onLateUpdate() {
     const engine::Scene* scene = engine::SceneManager::activeScene();
     for (std::size_t i = 0; scene != nullptr && i < scene->rootCount(); ++i) {
         engine::SceneNode* node = scene->root(i);
-        if (node->activeInHierarchy() && isHazard(*node) && passing(*node) == nullptr &&
-            groundDistance(node->transform().position(), at) < kCloseCallDistance) {
+        // The distance first: it rules out nearly every node at the cost of a few multiplications.
+        if (groundDistance(node->transform().position(), at) < kCloseCallDistance &&
+            node->activeInHierarchy() && isHazard(*node) && passing(*node) == nullptr) {
             mPassing.push_back({engine::Ref<engine::SceneNode>(node), false});
         }
     }
