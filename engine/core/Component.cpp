@@ -88,9 +88,7 @@ bool Component::compareTag(std::string_view tag) const {
 
 void Component::lacksHook(std::uint8_t hook) {
     mLacksHooks |= hook;
-    if (mNode != nullptr) {
-        mNode->mWorld->notePassLacking();
-    }
+    World::notePassLacking();
 }
 
 bool Component::isActiveAndEnabled() const {

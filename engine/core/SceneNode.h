@@ -180,7 +180,6 @@ private:
     friend class World;
     friend class Transform;
     friend class Scene;
-    friend class Component;
 
     SceneNode(World& world, std::string name);
 

@@ -143,7 +143,8 @@ public:
 
     // A component of the running pass lacks its hook (see Component::onUpdate): the pass's list
     // drops such components when it ends.
-    void notePassLacking() { mPassLacking = true; }
+    // Kept per thread, not per world, so that noting it touches nothing of the component's node.
+    static void notePassLacking() { sPassLacking = true; }
 
     // Depth of engine-called user code (hooks) on the stack.
     int hookDepth() const { return mHookDepth; }
@@ -205,7 +206,7 @@ private:
     std::array<std::vector<Component*>, kPassCount> mPassLists;
     bool mFrameListDirty = true;
     // A component was found without the hook of the pass that ran.
-    bool mPassLacking = false;
+    static thread_local bool sPassLacking;
     std::uint64_t mStructureStamp = 0;
     bool mInPass = false;
     std::vector<Ref<Component>> mPendingStart;

@@ -101,14 +101,17 @@ std::uint64_t nextStamp() {
 
 }  // namespace
 
+thread_local bool World::sPassLacking = false;
+
 void World::structureChanged() {
     mStructureStamp = nextStamp();
     mFrameListDirty = true;
 }
 
 void World::treeChanged(SceneNode& node) {
-    node.root().mTreeStamp = nextStamp();
-    structureChanged();
+    mStructureStamp = nextStamp();
+    mFrameListDirty = true;
+    node.root().mTreeStamp = mStructureStamp;
 }
 
 void World::ensureFrameList() {
@@ -162,8 +165,8 @@ void World::runPass(PassHook hook, Call&& call) {
         }
     }
     mInPass = false;
-    if (mPassLacking) {
-        mPassLacking = false;
+    if (sPassLacking) {
+        sPassLacking = false;
         std::erase_if(passList, [lacks](const Component* c) { return (c->mLacksHooks & lacks) != 0; });
     }
 }
