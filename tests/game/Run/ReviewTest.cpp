@@ -108,6 +108,19 @@ TEST_F(BotFixture, TheBotPlaysFromTheMenuAndTheSameSeedGivesTheSameSummaryTwice)
     EXPECT_EQ(lines.front(), first);
 }
 
+TEST_F(BotFixture, TheBotGoesOnWithARunPausedByTheWindowLosingItsFocus) {
+    seconds(AutoplayBot::kScreenWaitSeconds + kMenuEntrySeconds + AutoplayBot::kScreenWaitSeconds + 2.0);
+    ASSERT_EQ(VeltraGameManager::instance->gameState, GameState::game);
+    input->feed({engine::InputEvent::Type::FocusLost});
+    runtime->step();
+    const GUIManager* screens = GUIManager::instance.get();
+    ASSERT_TRUE(screens->pauseGUI->activeInHierarchy());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    seconds(AutoplayBot::kScreenWaitSeconds + kScreenEntrySeconds + 1.0);
+    EXPECT_FALSE(screens->pauseGUI->activeInHierarchy());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 TEST_F(BotFixture, TheReplayPlaysTheRunsEndAgainAndEndsInTheSameState) {
     playOneRun();
     const int games = ScoreHandler::instance->numberOfGames;

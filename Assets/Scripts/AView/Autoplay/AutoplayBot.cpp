@@ -123,6 +123,10 @@ void AutoplayBot::onUpdate() {
     if (const engine::Button* close = shownButton(screens->tutorialGUI, "ButtonClose")) {
         holdKey(engine::KeyCode::None);
         clickWhenShown(close);
+    } else if (const engine::Button* resume = shownButton(screens->pauseGUI, "ButtonResume")) {
+        // The bot never pauses; a run paused by the window losing its focus goes on as a player would.
+        holdKey(engine::KeyCode::None);
+        clickWhenShown(resume);
     } else if (isDriving) {
         clickWhenShown(nullptr);
         steer();
