@@ -27,6 +27,10 @@ void makePictures(benchmark::State& state, std::string_view pPrefix) {
     engine::Runtime runtime(options);
     std::size_t pixels = 0;
     for (auto _ : state) {
+        // Pictures are made once per process and kept: registered again, each is made anew.
+        state.PauseTiming();
+        GameArt::registerAgain();
+        state.ResumeTiming();
         pixels = 0;
         for (const PictureCase& c : pictureCases()) {
             if (!std::string_view(c.name).starts_with(pPrefix)) {

@@ -59,30 +59,23 @@ void take(void (*registerModule)(), Registered& registered) {
     }
 }
 
+// Every module but the titles, in the order to make their values: what the first screen shows and
+// plays first.
+constexpr void (*kModules[])() = {
+    &GameMusic::registerAll,          &GroundPictures::registerAll,       &MenuPictures::registerAll,
+    &CarPictures::registerAll,        &EffectPictures::registerAll,       &HudPictures::registerAll,
+    &ControlPictures::registerAll,    &GameSounds::registerAll,           &ItemPictures::registerAll,
+    &SkyPictures::registerAll,        &StageHudPictures::registerAll,     &PromptPictures::registerAll,
+    &ShopPictures::registerAll,       &ScreenPictures::registerAll,       &BossPictures::registerAll,
+    &TankPictures::registerAll,       &SurvivalBossPictures::registerAll, &BossSounds::registerAll,
+    &SurvivalBossSounds::registerAll, &ShopSounds::registerAll,           &EndingSounds::registerAll,
+};
+
 Registered registerOnce() {
     Registered registered;
-    // What the first screen shows and plays first.
-    take(&GameMusic::registerAll, registered);
-    take(&GroundPictures::registerAll, registered);
-    take(&MenuPictures::registerAll, registered);
-    take(&CarPictures::registerAll, registered);
-    take(&EffectPictures::registerAll, registered);
-    take(&HudPictures::registerAll, registered);
-    take(&ControlPictures::registerAll, registered);
-    take(&GameSounds::registerAll, registered);
-    take(&ItemPictures::registerAll, registered);
-    take(&SkyPictures::registerAll, registered);
-    take(&StageHudPictures::registerAll, registered);
-    take(&PromptPictures::registerAll, registered);
-    take(&ShopPictures::registerAll, registered);
-    take(&ScreenPictures::registerAll, registered);
-    take(&BossPictures::registerAll, registered);
-    take(&TankPictures::registerAll, registered);
-    take(&SurvivalBossPictures::registerAll, registered);
-    take(&BossSounds::registerAll, registered);
-    take(&SurvivalBossSounds::registerAll, registered);
-    take(&ShopSounds::registerAll, registered);
-    take(&EndingSounds::registerAll, registered);
+    for (void (*registerModule)() : kModules) {
+        take(registerModule, registered);
+    }
     // Drawn with the fonts: on the main thread only (so is any module that uses the fonts or
     // another service of the runtime).
     TitlePictures::registerAll();
@@ -98,6 +91,14 @@ const Registered& registered() {
 
 void GameArt::registerAll() {
     registered();
+}
+
+void GameArt::registerAgain() {
+    registered();
+    for (void (*registerModule)() : kModules) {
+        registerModule();
+    }
+    TitlePictures::registerAll();
 }
 
 void GameArt::prepareInBackground() {
