@@ -14,7 +14,7 @@ namespace {
 
 // Every option: its name, the name of its value in the help (none: it takes no value) and what it
 // does. A new option is one line here and one branch in CommandLine::apply.
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;
     std::string_view value;
     std::string_view help;
@@ -22,25 +22,25 @@ struct OptionSpec {
 };
 
 constexpr std::array kOptions = {
-    OptionSpec{"--help", "", "show this help and quit"},
-    OptionSpec{"--version", "", "show the version and quit"},
-    OptionSpec{"--fullscreen", "", "open full screen (Alt+Enter or F11 switch while playing)"},
-    OptionSpec{"--windowed", "", "open in a window"},
-    OptionSpec{"--size", "WxH", "the window's (or headless screen's) size in pixels, 64 to 8192 each"},
-    OptionSpec{"--verbose", "", "show the debug lines on the terminal too, not only in the log file"},
-    OptionSpec{"--play", "", "start a run at once"},
-    OptionSpec{"--screen", "NAME", "open a screen at once: shop, bosses, language, ranking or ending"},
-    OptionSpec{"--boss", "N", "start the fight against the boss of stage N (1 to 8) at once"},
-    OptionSpec{"--seed", "N", "seed of the random source, for a repeatable run (0 to 2^64 - 1)"},
-    OptionSpec{"--data-dir", "DIR", "where the settings and the log file are kept"},
-    OptionSpec{"--demo", "", "show the engine's demo scene"},
-    OptionSpec{"--headless", "", "run without a window (no drawing, no sound)"},
-    OptionSpec{"--frames", "N", "run N frames (1 to 1000000), then quit"},
-    OptionSpec{"--screenshot", "FILE", "write the last frame as a PNG (with --frames, 1 by default)"},
-    OptionSpec{"--autoplay", "",
+    OptionRule{"--help", "", "show this help and quit"},
+    OptionRule{"--version", "", "show the version and quit"},
+    OptionRule{"--fullscreen", "", "open full screen (Alt+Enter or F11 switch while playing)"},
+    OptionRule{"--windowed", "", "open in a window"},
+    OptionRule{"--size", "WxH", "the window's (or headless screen's) size in pixels, 64 to 8192 each"},
+    OptionRule{"--verbose", "", "show the debug lines on the terminal too, not only in the log file"},
+    OptionRule{"--play", "", "start a run at once"},
+    OptionRule{"--screen", "NAME", "open a screen at once: shop, bosses, language, ranking or ending"},
+    OptionRule{"--boss", "N", "start the fight against the boss of stage N (1 to 8) at once"},
+    OptionRule{"--seed", "N", "seed of the random source, for a repeatable run (0 to 2^64 - 1)"},
+    OptionRule{"--data-dir", "DIR", "where the settings and the log file are kept"},
+    OptionRule{"--demo", "", "show the engine's demo scene"},
+    OptionRule{"--headless", "", "run without a window (no drawing, no sound)"},
+    OptionRule{"--frames", "N", "run N frames (1 to 1000000), then quit"},
+    OptionRule{"--screenshot", "FILE", "write the last frame as a PNG (with --frames, 1 by default)"},
+    OptionRule{"--autoplay", "",
                "the bot plays, one run after another (with --seed, the same way each time)"},
-    OptionSpec{"--runs", "N", "quit once N runs have ended (1 to 100000); headless, without a frame limit"},
-    OptionSpec{"--summary", "FILE", "append each run's summary to FILE, one line of JSON per run"},
+    OptionRule{"--runs", "N", "quit once N runs have ended (1 to 100000); headless, without a frame limit"},
+    OptionRule{"--summary", "FILE", "append each run's summary to FILE, one line of JSON per run"},
 };
 
 // The screens --screen opens.
@@ -61,9 +61,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kConflic
     {"--fullscreen", "--size"},
 }};
 
-const OptionSpec* findOption(std::string_view pName) {
+const OptionRule* findOption(std::string_view pName) {
     const auto found = std::find_if(kOptions.begin(), kOptions.end(),
-                                    [&](const OptionSpec& pSpec) { return pSpec.name == pName; });
+                                    [&](const OptionRule& pSpec) { return pSpec.name == pName; });
     return found == kOptions.end() ? nullptr : &*found;
 }
 
@@ -170,7 +170,7 @@ std::string CommandLine::shown(std::string_view pText) {
 const char* CommandLine::usage() {
     static const std::string text = [] {
         std::string line = "usage: redlightrun";
-        for (const OptionSpec& option : kOptions) {
+        for (const OptionRule& option : kOptions) {
             line += " [" + std::string(option.name);
             if (option.takesValue()) {
                 line += " " + std::string(option.value);
@@ -187,7 +187,7 @@ const char* CommandLine::help() {
         std::string page =
             "usage: redlightrun [OPTION]...\n"
             "An arcade car chase seen from above: steer away from the police.\n\n";
-        for (const OptionSpec& option : kOptions) {
+        for (const OptionRule& option : kOptions) {
             std::string name = "  " + std::string(option.name);
             if (option.takesValue()) {
                 name += " " + std::string(option.value);
@@ -306,8 +306,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& pArguments) {
         const bool isOption = argument.starts_with("--");
         const std::size_t equals = isOption ? argument.find('=') : std::string_view::npos;
         const std::string_view name = argument.substr(0, equals);
-        const OptionSpec* spec = isOption ? findOption(name) : nullptr;
-        if (spec == nullptr) {
+        const OptionRule* option = isOption ? findOption(name) : nullptr;
+        if (option == nullptr) {
             line.error(argument.starts_with("-") ? "unknown option " + shown(name)
                                                  : "unexpected argument " + shown(argument));
             continue;
@@ -316,24 +316,24 @@ CommandLine CommandLine::parse(const std::vector<std::string>& pArguments) {
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         }
-        if (spec->takesValue() && !value) {
+        if (option->takesValue() && !value) {
             // The next argument, unless it is another option.
             if (i + 1 < pArguments.size() && !pArguments[i + 1].starts_with("--")) {
                 value = pArguments[++i];
             } else {
-                line.error(std::string(spec->name) + " needs a value");
+                line.error(std::string(option->name) + " needs a value");
                 continue;
             }
         }
-        if (!spec->takesValue() && value) {
-            line.error(std::string(spec->name) + " takes no value, got " + shown(argument));
+        if (!option->takesValue() && value) {
+            line.error(std::string(option->name) + " takes no value, got " + shown(argument));
             continue;
         }
-        if (!given.insert(spec->name).second) {
-            line.error(std::string(spec->name) + " is given more than once");
+        if (!given.insert(option->name).second) {
+            line.error(std::string(option->name) + " is given more than once");
             continue;
         }
-        line.apply(spec->name, value.value_or(std::string_view()));
+        line.apply(option->name, value.value_or(std::string_view()));
     }
     for (const auto& [first, second] : kConflicts) {
         if (given.count(first) != 0 && given.count(second) != 0) {
