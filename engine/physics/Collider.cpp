@@ -81,6 +81,7 @@ void Collider::attach() {
         mSyncX = p.x;
         mSyncZ = p.z;
         mSyncHeading = heading;
+        mSyncVersion = t.worldVersion();
         mWorld->addStatic(*this);
     }
     const b2Vec2 local = body->GetLocalPoint(b2Vec2(worldCenter.x, worldCenter.z));
@@ -113,6 +114,11 @@ void Collider::detach() {
 
 void Collider::pullTransform() {
     const Transform& t = transform();
+    const std::uint64_t version = t.worldVersion();
+    if (version == mSyncVersion) {
+        return;
+    }
+    mSyncVersion = version;
     const Vector3 p = t.position();
     const float heading = plane::headingOf(t.rotation());
     if (p.x == mSyncX && p.z == mSyncZ && heading == mSyncHeading) {

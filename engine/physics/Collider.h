@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
@@ -67,6 +68,7 @@ private:
     float mSyncX = 0.0f;
     float mSyncZ = 0.0f;
     float mSyncHeading = 0.0f;
+    std::uint64_t mSyncVersion = 0;  // the transform's world version at that time
 };
 
 }  // namespace engine

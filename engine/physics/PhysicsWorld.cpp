@@ -134,10 +134,9 @@ PhysicsWorld::PairKey PhysicsWorld::keyOf(const Collider& a, const Collider& b) 
     return &a < &b ? PairKey(&a, &b) : PairKey(&b, &a);
 }
 
-void PhysicsWorld::addPair(Collider& a, Collider& b, bool trigger, bool found) {
-    const PairKey key = keyOf(a, b);
-    if (mPairIndex.count(key) != 0) {
-        return;
+bool PhysicsWorld::addPair(Collider& a, Collider& b, bool trigger, bool found) {
+    if (!mPairIndex.try_emplace(keyOf(a, b), mPairs.size()).second) {
+        return false;
     }
     Pair pair;
     pair.pa = &a;
@@ -147,8 +146,8 @@ void PhysicsWorld::addPair(Collider& a, Collider& b, bool trigger, bool found) {
     pair.trigger = trigger;
     pair.found = found;
     pair.seen = true;
-    mPairIndex.emplace(key, mPairs.size());
     mPairs.push_back(std::move(pair));
+    return true;
 }
 
 void PhysicsWorld::removePairAt(std::size_t index) {
@@ -170,12 +169,10 @@ void PhysicsWorld::forgetCollider(const Collider& collider) {
 
 void PhysicsWorld::beginContact(Collider& a, Collider& b, bool trigger, const Vector3& velocityA,
                                 const Vector3& velocityB) {
-    if (!mInStep || mPairIndex.count(keyOf(a, b)) != 0) {
-        return;
+    if (mInStep && addPair(a, b, trigger, false)) {
+        queue(mPairs.back(), trigger ? ContactHook::TriggerEnter : ContactHook::CollisionEnter, velocityA,
+              velocityB);
     }
-    addPair(a, b, trigger, false);
-    queue(mPairs.back(), trigger ? ContactHook::TriggerEnter : ContactHook::CollisionEnter, velocityA,
-          velocityB);
 }
 
 void PhysicsWorld::endContact(Collider& a, Collider& b, bool trigger, const Vector3& velocityA,
@@ -272,6 +269,16 @@ void PhysicsWorld::queue(const Pair& pair, ContactHook hook, const Vector3& velo
     mDeliveries.push_back({pair.b, pair.a, hook, velocityA - velocityB});
 }
 
+void PhysicsWorld::send(const Delivery& d, SceneNode& node, Collider& other) {
+    if (d.hook == ContactHook::TriggerEnter || d.hook == ContactHook::TriggerStay ||
+        d.hook == ContactHook::TriggerExit) {
+        node.sendTrigger(d.hook, TriggerContact{&other, &other.node(), other.attachedRigidbody()});
+    } else {
+        node.sendCollision(d.hook,
+                           Collision{&other, &other.node(), other.attachedRigidbody(), d.relativeVelocity});
+    }
+}
+
 // Each record is checked before it is delivered: a hook may destroy at once, deactivate or disable
 // either side, and those get nothing more; a side only asked to be destroyed still hears.
 void PhysicsWorld::deliver() {
@@ -281,29 +288,22 @@ void PhysicsWorld::deliver() {
     std::vector<Delivery> deliveries;
     deliveries.swap(mDeliveries);
     for (const Delivery& d : deliveries) {
-        for (int target = 0; target < 2; ++target) {
-            Collider* self = d.self.get();
-            Collider* other = d.other.get();
-            if (!hears(self) || !hears(other)) {
-                break;
-            }
-            SceneNode* node = &self->node();
-            if (target == 1) {
-                // The body's node hears of its child colliders' contacts too.
-                Rigidbody* owner = self->attachedRigidbody();
-                if (owner == nullptr || &owner->node() == node) {
-                    break;
-                }
-                node = &owner->node();
-            }
-            const bool trigger = d.hook == ContactHook::TriggerEnter || d.hook == ContactHook::TriggerStay ||
-                                 d.hook == ContactHook::TriggerExit;
-            if (trigger) {
-                node->sendTrigger(d.hook, TriggerContact{other, &other->node(), other->attachedRigidbody()});
-            } else {
-                node->sendCollision(
-                    d.hook, Collision{other, &other->node(), other->attachedRigidbody(), d.relativeVelocity});
-            }
+        Collider* self = d.self.get();
+        Collider* other = d.other.get();
+        if (!hears(self) || !hears(other)) {
+            continue;
+        }
+        send(d, self->node(), *other);
+        // The body's node hears of its child colliders' contacts too; the first hook may have ended
+        // either side.
+        self = d.self.get();
+        Rigidbody* owner = self != nullptr ? self->attachedRigidbody() : nullptr;
+        if (owner == nullptr || &owner->node() == &self->node()) {
+            continue;
+        }
+        other = d.other.get();
+        if (hears(self) && hears(other)) {
+            send(d, owner->node(), *other);
         }
     }
     if (mDeliveries.empty()) {

@@ -19,6 +19,7 @@ class Collider;
 class ContactListener;
 class Rigidbody;
 class Runtime;
+class SceneNode;
 
 // The runtime's physics service: a zero-gravity world on the ground plane, made on first use by the
 // first rigid body or collider and stepped at FramePoint::FixedStep. Each step: bodies take the
@@ -96,13 +97,15 @@ private:
     };
 
     static PairKey keyOf(const Collider& a, const Collider& b);
-    void addPair(Collider& a, Collider& b, bool trigger, bool found);
+    // False when the pair is known already.
+    bool addPair(Collider& a, Collider& b, bool trigger, bool found);
     void removePairAt(std::size_t index);
     void syncToBodies();
     void syncFromBodies();
     void findKinematicPairs();
     void queue(const Pair& pair, ContactHook hook, const Vector3& velocityA, const Vector3& velocityB);
     void deliver();
+    void send(const Delivery& delivery, SceneNode& node, Collider& other);
     void makeWorld();
 
     Runtime& mRuntime;

@@ -29,6 +29,15 @@ b2Vec2 planar(const Vector3& v) {
     return {v.x, v.z};
 }
 
+// Quaternion::angleAxis(degrees, Vector3::up()) to the bit, without the axis' length and division.
+Quaternion turnAboutUp(float degrees) {
+    constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+    const double half = degrees * kDegToRad * 0.5;
+    const double s = std::sin(half);
+    return {static_cast<float>(0.0 * s), static_cast<float>(1.0 * s), static_cast<float>(0.0 * s),
+            static_cast<float>(std::cos(half))};
+}
+
 float wrapAngle(float a) {
     while (a > kPi) {
         a -= 2.0f * kPi;
@@ -334,8 +343,10 @@ void Rigidbody::readTransform() {
     const Transform& t = transform();
     const Vector3 p = t.position();
     mSyncX = p.x;
+    mSyncY = p.y;
     mSyncZ = p.z;
     mSyncRotation = t.rotation();
+    mSyncVersion = t.worldVersion();
 }
 
 void Rigidbody::readBody() {
@@ -350,8 +361,15 @@ void Rigidbody::pullTransform() {
         return;
     }
     const Transform& t = transform();
+    // World values unchanged since the last exchange: nothing to compare.
+    const std::uint64_t version = t.worldVersion();
+    if (version == mSyncVersion) {
+        return;
+    }
+    mSyncVersion = version;
     const Vector3 p = t.position();
     const Quaternion q = t.rotation();
+    mSyncY = p.y;
     if (p.x == mSyncX && p.z == mSyncZ && same(q, mSyncRotation)) {
         return;
     }
@@ -397,13 +415,19 @@ void Rigidbody::pushTransform() {
         return;
     }
     Transform& t = transform();
-    const Vector3 old = t.position();
+    // Unless something moved the transform since the last exchange, its height and rotation are the
+    // ones read then.
+    float y = mSyncY;
+    Quaternion q = mSyncRotation;
+    if (t.worldVersion() != mSyncVersion) {
+        y = t.position().y;
+        q = t.rotation();
+    }
     if (angle == mBodyAngle) {
-        t.setPosition({p.x, old.y, p.y});
+        t.setPosition({p.x, y, p.y});
     } else {
         const float turn = plane::toHeading(angle - mBodyAngle) * plane::kRadToDeg;
-        t.setPositionAndRotation({p.x, old.y, p.y},
-                                 Quaternion::angleAxis(turn, Vector3::up()) * t.rotation());
+        t.setPositionAndRotation({p.x, y, p.y}, turnAboutUp(turn) * q);
     }
     mBodyX = p.x;
     mBodyY = p.y;

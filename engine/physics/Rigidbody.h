@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Cloneable.h"
@@ -106,10 +107,12 @@ private:
     PhysicsWorld* mWorld = nullptr;
     b2Body* mBody = nullptr;
     std::size_t mIndex = 0;  // in the world's body list
-    // The pose last exchanged with the transform (world x, z and rotation).
+    // The pose last exchanged with the transform (world position and rotation).
     float mSyncX = 0.0f;
+    float mSyncY = 0.0f;
     float mSyncZ = 0.0f;
     Quaternion mSyncRotation;
+    std::uint64_t mSyncVersion = 0;  // the transform's world version at that time
     // The body's pose at that time (its angle is not wrapped).
     float mBodyX = 0.0f;
     float mBodyY = 0.0f;
