@@ -126,6 +126,28 @@ TEST_F(PhysicsTest, TransformMovedByCodeMovesTheBody) {
     EXPECT_NEAR(rb->rotation().eulerAngles().y, 30.0f, 1e-3f);
 }
 
+// The step writes a moving, turning body's pose over what code last set: a height changed alone,
+// and a parent moved under it, are both kept.
+TEST_F(PhysicsTest, MovingBodyKeepsHeightAndParentMovesSetByCode) {
+    SceneNode* holder = node("Holder", 0.0f, 0.0f);
+    SceneNode* n = node("Body", 0.0f, 0.0f);
+    n->setParent(holder);
+    Rigidbody* rb = body(n);
+    circle(n, 0.5f);
+    rb->setVelocity({1.0f, 0.0f, 0.0f});
+    rb->setAngularVelocity({0.0f, 1.0f, 0.0f});
+    mRuntime.step();
+    n->transform().setPosition({n->transform().position().x, 2.0f, 0.0f});
+    mRuntime.step();
+    EXPECT_FLOAT_EQ(n->transform().position().y, 2.0f);
+    EXPECT_NEAR(n->transform().position().x, 0.04f, 1e-4f);
+    holder->transform().setPosition({10.0f, 0.0f, 0.0f});
+    mRuntime.step();
+    EXPECT_NEAR(rb->position().x, 10.06f, 1e-4f);
+    EXPECT_NEAR(n->transform().position().x, 10.06f, 1e-4f);
+    EXPECT_NEAR(n->transform().eulerAngles().y, 3.0f * 0.02f * 57.29578f, 0.05f);
+}
+
 TEST_F(PhysicsTest, DragSlowsAsTheStepDamps) {
     SceneNode* n = node("Body", 0.0f, 0.0f);
     Rigidbody* rb = body(n);
