@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
     if (!line.isDemo()) {
         // Drawn and synthesised while the window opens.
         GameArt::prepareInBackground();
+        if (folderLock) {
+            GameArt::keepCopiesIn(*folder / "pictures");
+        }
     }
     const int frames = line.frames().value_or(1);
     const bool counted = line.frames().has_value() || line.screenshot().has_value();

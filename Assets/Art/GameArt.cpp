@@ -106,3 +106,8 @@ void GameArt::prepareInBackground() {
     engine::AudioClips::prepare(art.sounds);
     engine::Pictures::prepare(art.pictures);
 }
+
+void GameArt::keepCopiesIn(const std::filesystem::path& folder) {
+    registered();
+    TitlePictures::keepCopiesIn(folder);
+}

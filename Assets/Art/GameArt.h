@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 // The game's pictures and sounds, drawn and synthesised in code at start-up.
 class GameArt {
 public:
@@ -15,4 +17,7 @@ public:
     // need not wait for them; each is made once per process and kept. The titles are left to the
     // first screen that shows them: they are drawn with the fonts. The program calls this first.
     static void prepareInBackground();
+    // Keeps the pictures drawn on the main thread (the titles) in files of the folder, to be read
+    // on the next start instead of drawn.
+    static void keepCopiesIn(const std::filesystem::path& folder);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Assets/Art/ArtKit.h"
@@ -10,7 +11,9 @@
 #include "Assets/Scripts/AView/GUI/TextStyleScript.h"
 #include "engine/picture/Canvas2D.h"
 #include "engine/picture/Picture.h"
+#include "engine/picture/PictureFile.h"
 #include "engine/picture/Pictures.h"
+#include "engine/platform/BuildId.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/sdl/text/FontLibrary.h"
 #include "engine/sdl/text/TextRenderer.h"
@@ -230,21 +233,56 @@ Picture title(const Title& pTitle) {
     return p;
 }
 
+// The four titles by name.
+struct Named {
+    const char* name;
+    Title title;
+};
+const Named kTitles[] = {
+    {ArtNames::kTitleEnglish, {"RED LIGHT\nRUN", nullptr, engine::SystemLanguage::English}},
+    {ArtNames::kTitleChineseTraditional,
+     {"紅燈狂飆", "RED LIGHT RUN", engine::SystemLanguage::ChineseTraditional}},
+    {ArtNames::kTitleChineseSimplified,
+     {"红灯狂飙", "RED LIGHT RUN", engine::SystemLanguage::ChineseSimplified}},
+    {ArtNames::kTitleJapanese, {"レッドライト・ラン", "RED LIGHT RUN", engine::SystemLanguage::Japanese}},
+};
+
+// Everything a title is drawn from: this build of the program (its code and words), the font file
+// (by path, size and time of change) and the libraries that draw its glyphs. Empty, so that nothing
+// is kept, without a build identifier or a font file.
+std::string copyKey(const char* pName) {
+    static const std::string sBuild = engine::programBuildId();
+    engine::FontLibrary* fonts = engine::FontLibrary::instance();
+    if (sBuild.empty() || fonts == nullptr) {
+        return {};
+    }
+    const std::string& bold = Assets::Scripts::AView::GUI::TextStyleScript::boldFontPath();
+    const std::filesystem::path font = bold.empty() ? fonts->defaultFontPath() : std::filesystem::path(bold);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(font, error);
+    const auto changed = std::filesystem::last_write_time(font, error);
+    if (error) {
+        return {};
+    }
+    return std::string("title 1\n") + sBuild + "\n" + pName + "\n" + font.string() + "\n" +
+           std::to_string(size) + "\n" + std::to_string(changed.time_since_epoch().count()) + "\n" +
+           engine::FontLibrary::libraryVersions();
+}
+
 }  // namespace
 
 void TitlePictures::registerAll() {
-    using engine::Pictures;
-    using engine::SystemLanguage;
-    Pictures::registerGenerator(ArtNames::kTitleEnglish, [] {
-        return title({"RED LIGHT\nRUN", nullptr, SystemLanguage::English});
-    });
-    Pictures::registerGenerator(ArtNames::kTitleChineseTraditional, [] {
-        return title({"紅燈狂飆", "RED LIGHT RUN", SystemLanguage::ChineseTraditional});
-    });
-    Pictures::registerGenerator(ArtNames::kTitleChineseSimplified, [] {
-        return title({"红灯狂飙", "RED LIGHT RUN", SystemLanguage::ChineseSimplified});
-    });
-    Pictures::registerGenerator(ArtNames::kTitleJapanese, [] {
-        return title({"レッドライト・ラン", "RED LIGHT RUN", SystemLanguage::Japanese});
-    });
+    for (const Named& named : kTitles) {
+        engine::Pictures::registerGenerator(named.name, [entry = named.title] { return title(entry); });
+    }
+}
+
+void TitlePictures::keepCopiesIn(const std::filesystem::path& folder) {
+    for (const Named& named : kTitles) {
+        const std::string file = std::filesystem::path(named.name).filename().string() + ".picture";
+        engine::Pictures::registerGenerator(named.name,
+                                            engine::PictureFile::keeping(
+                                                folder / file, [name = named.name] { return copyKey(name); },
+                                                [entry = named.title] { return title(entry); }));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Debug.h"
@@ -116,6 +117,20 @@ int FontLibrary::faceFor(SystemLanguage language) {
         default:
             return 2;
     }
+}
+
+std::string FontLibrary::libraryVersions() {
+    const auto triple = [](int major, int minor, int patch) {
+        return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+    };
+    const SDL_version* ttf = TTF_Linked_Version();
+    int freetype[3] = {0, 0, 0};
+    int harfbuzz[3] = {0, 0, 0};
+    TTF_GetFreeTypeVersion(&freetype[0], &freetype[1], &freetype[2]);
+    TTF_GetHarfBuzzVersion(&harfbuzz[0], &harfbuzz[1], &harfbuzz[2]);
+    return "SDL_ttf " + triple(ttf->major, ttf->minor, ttf->patch) + ", FreeType " +
+           triple(freetype[0], freetype[1], freetype[2]) + ", HarfBuzz " +
+           triple(harfbuzz[0], harfbuzz[1], harfbuzz[2]);
 }
 
 int FontLibrary::faceIndexFor(const TextStyle& style) const {

@@ -40,6 +40,8 @@ public:
     SystemLanguage language() const { return mLanguage; }
     void setLanguage(SystemLanguage language) { mLanguage = language; }
     static int faceFor(SystemLanguage language);
+    // The versions of the font libraries that draw the glyphs (SDL_ttf, FreeType, HarfBuzz).
+    static std::string libraryVersions();
 
     // The font for a style (face -1 resolved through the language), or null when no font can be
     // opened. The library owns it.
