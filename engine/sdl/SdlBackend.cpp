@@ -113,6 +113,10 @@ void SdlBackend::attach(Runtime& runtime) {
         mWindow = SdlWindow::open(request);
         if (mWindow != nullptr) {
             SDL_GetWindowSize(mWindow->get(), &mOptions.windowWidth, &mOptions.windowHeight);
+            // Textures are RGBA only: the OpenGL renderer's fixed pipeline draws them as its shaders
+            // would (the same pixels), and its start skips compiling them. SDL_RENDER_OPENGL_SHADERS=1
+            // in the environment still asks for them.
+            SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
             const Uint32 vsync = mOptions.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
             mRenderer = SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | vsync);
             if (mRenderer == nullptr) {
