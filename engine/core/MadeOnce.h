@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -17,6 +18,18 @@
 #include <vector>
 
 namespace engine {
+
+// The processors this process may run on (its affinity, e.g. under taskset), not all the machine's;
+// 0 when not known.
+inline unsigned usableProcessors() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+}
 
 // Values made by named generators once per process and kept: made on the asking thread when first
 // asked for, or beforehand on worker threads (prepare), so that start-up need not wait for them.
@@ -87,11 +100,12 @@ public:
         return make(*entry, &error);
     }
 
-    // Starts making the named values on worker threads (one fewer than the processors, at most
-    // four; none on one processor) that yield to the other threads of the process; names without a
-    // generator, and values made or being made, are passed over.
+    // Starts making the named values on worker threads (one fewer than the processors it may run
+    // on, at most four; none on one processor, where the asking thread makes what it needs) that yield to the
+    // other threads of the process; names without a generator, and values made or being made, are passed
+    // over.
     void prepare(const std::vector<std::string>& names) {
-        const unsigned processors = std::thread::hardware_concurrency();  // 0 when not known
+        const unsigned processors = usableProcessors();
         const unsigned threads = processors > 1 ? std::min(processors - 1, 4u) : 0;
         std::lock_guard guard(mLock);
         if (mStopping || threads == 0) {

@@ -1,10 +1,12 @@
 #include "engine/core/MadeOnce.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine::test {
@@ -60,6 +62,30 @@ TEST(MadeOnceTest, AGeneratorThatThrowsKeepsNothingAndRunsAgain) {
     EXPECT_EQ(error, "no paint");
     EXPECT_EQ(made.get("bad", error), nullptr);
     EXPECT_GE(calls.load(), 2);
+}
+
+TEST(MadeOnceTest, OnOneProcessorTheAskingThreadMakesWhatItNeeds) {
+    // Run on one processor, as under taskset -c N: workers would only take turns with this thread.
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(usableProcessors(), 1u);
+    MadeOnce<std::thread::id> made;
+    made.set("a", [] { return std::this_thread::get_id(); });
+    made.prepare({"a"});
+    std::string error;
+    const auto maker = made.get("a", error);
+    sched_setaffinity(0, sizeof all, &all);
+    ASSERT_NE(maker, nullptr);
+    EXPECT_EQ(*maker, std::this_thread::get_id());
 }
 
 }  // namespace
