@@ -1,5 +1,7 @@
 // One physics step of 500 (and 10,000) circles bumping in a walled area, through the engine's layer
-// (transform sync, contact buffering and delivery) against the same scene in plain Box2D.
+// (transform sync, contact buffering and delivery) against the same scene in plain Box2D. And 100 boxes
+// driven as the police and missiles are, turned a little by code before each step: through the layer,
+// and in plain Box2D placed at the new angle (what the layer does) or turned by angular velocity.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -10,6 +12,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -148,6 +152,78 @@ void BM_PhysicsStepPlainBox2D(benchmark::State& state) {
     state.counters["touching"] = touching;
 }
 BENCHMARK(BM_PhysicsStepPlainBox2D)->Arg(500)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Boxes 1 x 2 at 8 units a second on a grid, each turning 0.01 rad a step (rings of 16 units that cross).
+constexpr int kSteered = 100;
+constexpr float kSteerSpeed = 8.0f;
+constexpr float kSteerTurn = 0.01f;
+b2Vec2 steeredStart(int i) {
+    return {static_cast<float>(i % 10) * 12.0f, static_cast<float>(i / 10) * 12.0f};
+}
+
+void BM_SteeredStepEngine(benchmark::State& state) {
+    engine::Runtime runtime(quiet());
+    std::vector<engine::Rigidbody*> bodies;
+    for (int i = 0; i < kSteered; ++i) {
+        engine::SceneNode* n = engine::SceneNode::create("Police");
+        n->transform().setPosition({steeredStart(i).x, 0.0f, steeredStart(i).y});
+        auto* rb = n->addComponent<engine::Rigidbody>();
+        rb->setFreezeRotation(true);
+        n->addComponent<engine::BoxCollider>()->setSize({1.0f, 1.0f, 2.0f});
+        bodies.push_back(rb);
+    }
+    engine::PhysicsWorld* world = engine::PhysicsWorld::current();
+    const engine::Quaternion turn =
+        engine::Quaternion::angleAxis(kSteerTurn * 57.2957795f, engine::Vector3::up());
+    for (auto _ : state) {
+        for (engine::Rigidbody* rb : bodies) {
+            engine::Transform& t = rb->transform();
+            t.setRotation(turn * t.rotation());
+            rb->setVelocity(t.forward() * kSteerSpeed);
+        }
+        world->step(kStep);
+    }
+}
+BENCHMARK(BM_SteeredStepEngine)->Unit(benchmark::kMicrosecond);
+
+// mode 0: placed at the new angle (b2Body::SetTransform); 1: turned by angular velocity.
+void steeredPlain(benchmark::State& state, int mode) {
+    b2World world(b2Vec2(0.0f, 0.0f));
+    world.SetAllowSleeping(false);
+    std::vector<b2Body*> bodies;
+    for (int i = 0; i < kSteered; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.fixedRotation = true;
+        def.position = steeredStart(i);
+        b2Body* body = world.CreateBody(&def);
+        b2PolygonShape shape;
+        shape.SetAsBox(0.5f, 1.0f);
+        body->CreateFixture(&shape, 1.0f);
+        bodies.push_back(body);
+    }
+    for (auto _ : state) {
+        for (b2Body* body : bodies) {
+            const float angle = body->GetAngle() + kSteerTurn;
+            // The body's nose is its local +y.
+            body->SetLinearVelocity(kSteerSpeed * b2Vec2(-std::sin(angle), std::cos(angle)));
+            if (mode == 0) {
+                body->SetTransform(body->GetPosition(), angle);
+            } else {
+                body->SetAngularVelocity(kSteerTurn / kStep);
+            }
+        }
+        world.Step(kStep, 8, 3);
+    }
+}
+void BM_SteeredStepPlainPlaced(benchmark::State& state) {
+    steeredPlain(state, 0);
+}
+void BM_SteeredStepPlainTurned(benchmark::State& state) {
+    steeredPlain(state, 1);
+}
+BENCHMARK(BM_SteeredStepPlainPlaced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteeredStepPlainTurned)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
