@@ -17,12 +17,9 @@
 #include "engine/core/WaitSeconds.h"
 #include "engine/core/World.h"
 
-namespace {
-
-using engine::Runtime;
-using engine::SceneNode;
-
-constexpr int kNodes = 10'000;
+// Outside the anonymous namespace: there the compiler sees that no class derives from Worker and
+// turns its virtual calls into direct ones, so a loop over Worker pointers would not dispatch.
+namespace bench_engine_frame {
 
 class Worker : public engine::Behaviour {
 public:
@@ -36,6 +33,16 @@ public:
         }
     }
 };
+
+}  // namespace bench_engine_frame
+
+namespace {
+
+using bench_engine_frame::Worker;
+using engine::Runtime;
+using engine::SceneNode;
+
+constexpr int kNodes = 10'000;
 
 engine::RuntimeOptions quiet() {
     engine::RuntimeOptions o;
@@ -69,6 +76,20 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kNodes);
 }
 BENCHMARK(BM_PlainVirtualLoop);
+
+// The same calls made directly, without the virtual dispatch: the floor under the two loops here.
+void BM_PlainDirectLoop(benchmark::State& state) {
+    Runtime runtime(quiet());
+    std::vector<Worker*> workers = makeWorkers();
+    for (auto _ : state) {
+        for (Worker* w : workers) {
+            w->Worker::onUpdate();
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kNodes);
+}
+BENCHMARK(BM_PlainDirectLoop);
 
 void BM_UpdatePass(benchmark::State& state) {
     Runtime runtime(quiet());

@@ -88,7 +88,7 @@ bool Component::compareTag(std::string_view tag) const {
 
 void Component::lacksHook(std::uint8_t hook) {
     mLacksHooks |= hook;
-    World::notePassLacking();
+    World::noteLacking(*this);
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,12 +10,14 @@
 
 #include "engine/core/ContactTypes.h"
 #include "engine/core/Object.h"
+#include "engine/core/PassList.h"
 #include "engine/core/RoutineHandle.h"
 
 namespace engine {
 
 class CloneMap;
 class Routine;
+class Scene;
 class SceneNode;
 class Transform;
 
@@ -126,6 +129,9 @@ private:
     std::uint8_t mHookFlags = 0;
     std::uint8_t mLacksHooks = 0;
     bool mEnabled = true;
+    // The scene whose pass lists hold this component, and its entry in each (PassList::kNoSlot).
+    Scene* mListScene = nullptr;
+    std::array<std::uint32_t, kFramePassCount> mListSlots{};
     std::vector<RoutineHandle> mRoutines;
 };
 

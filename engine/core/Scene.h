@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/PassList.h"
 
 namespace engine {
 
@@ -32,6 +35,14 @@ private:
 
     std::string mName;
     std::vector<std::unique_ptr<SceneNode>> mRoots;
+
+    // The per-frame passes' lists of this scene's components (see PassList), kept by the World: the
+    // roots listed so far lead mRoots, in order, and roots added since follow them.
+    std::array<PassList, kFramePassCount> mPassLists;
+    SceneNode* mTailRoot = nullptr;  // the last listed root, whose entries end each list
+    std::size_t mUnlistedRoots = 0;
+    bool mListsStale = true;  // to be listed again from the roots
+    bool mTailStale = false;  // the last listed root's entries to be listed again
 };
 
 }  // namespace engine

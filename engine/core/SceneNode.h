@@ -210,6 +210,10 @@ private:
     bool mInBuild = false;     // scratch mark of a closing build scope
     bool mDestroying = false;  // its destruction hooks are running
     bool mUnlink = false;      // scratch mark of a batch unlink
+    bool mListed = false;      // a root whose components the scene's pass lists hold
+    // Activity when the pass that first changed it in its run began (World::runPass).
+    bool mActiveAtPassStart = false;
+    std::uint64_t mActivityPass = 0;
     SceneNode* mParent = nullptr;
     Scene* mScene = nullptr;       // set on root nodes
     std::uint64_t mTreeStamp = 0;  // kept on root nodes

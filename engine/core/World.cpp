@@ -83,6 +83,9 @@ void World::loadSceneNow(const std::string& name, bool additive) {
             loaded.push_back(s.get());
         }
         destroyAllIn(loaded);
+        for (Scene* s : loaded) {
+            forgetLists(*s);
+        }
         mScenes.clear();
         mActiveScene = nullptr;
         UserCodeScope scope(*this);
@@ -124,6 +127,7 @@ SceneNode* World::createNode(std::string name, SceneNode* parent) {
         Scene& scene = creationScene();
         node->mScene = &scene;
         scene.mRoots.push_back(std::move(owned));
+        rootAdded(*node);
     }
     treeChanged(*node);
     return node;
@@ -141,6 +145,7 @@ Component* World::attachComponent(SceneNode& node, std::unique_ptr<Component> co
     raw->mNode = &node;
     node.mComponents.push_back(std::move(component));
     treeChanged(node);
+    treeListChanged(node.root());
     if (node.mAwakened) {
         UserCodeScope scope(*this);
         refresh(*raw);
@@ -170,17 +175,20 @@ void World::refresh(Component& c) {
         const bool wanted = node.mActiveInHierarchy && c.mEnabled;
         if (wanted && (c.mHookFlags & Component::kEnabled) == 0) {
             c.mHookFlags |= Component::kEnabled;
+            hookStateChanged(c);
             if ((c.mHookFlags & Component::kStarted) == 0) {
                 mPendingStart.emplace_back(&c);
             }
             guarded([&] { c.onEnable(); });
         } else if (!wanted && (c.mHookFlags & Component::kEnabled) != 0) {
             c.mHookFlags &= static_cast<std::uint8_t>(~Component::kEnabled);
+            hookStateChanged(c);
             guarded([&] { c.onDisable(); });
         }
     } else {
         if ((c.mHookFlags & Component::kEnabled) != 0) {
             c.mHookFlags &= static_cast<std::uint8_t>(~Component::kEnabled);
+            hookStateChanged(c);
             guarded([&] { c.onDisable(); });
         }
         if ((c.mHookFlags & Component::kDetached) == 0 && !c.mNode->mActiveInHierarchy) {
@@ -205,6 +213,10 @@ void World::updateActivity(SceneNode& node, bool parentActive, std::vector<Scene
     const bool active = parentActive && node.mActiveSelf;
     if (active == node.mActiveInHierarchy) {
         return;
+    }
+    if (mInPass && node.mActivityPass != mPassRun) {
+        node.mActivityPass = mPassRun;
+        node.mActiveAtPassStart = node.mActiveInHierarchy;
     }
     node.mActiveInHierarchy = active;
     changed.push_back(&node);
@@ -303,14 +315,21 @@ void World::setParent(SceneNode& node, SceneNode* parent, bool worldPositionStay
     if (owned == nullptr) {
         return;
     }
+    if (node.mParent == nullptr) {
+        rootLeaving(node, true);
+    } else {
+        treeListChanged(oldRoot);
+    }
     if (parent != nullptr) {
         node.mParent = parent;
         node.mScene = nullptr;
         parent->mChildren.push_back(std::move(owned));
+        treeListChanged(node.root());
     } else {
         node.mParent = nullptr;
         node.mScene = scene != nullptr ? scene : &creationScene();
         node.mScene->mRoots.push_back(std::move(owned));
+        rootAdded(node);
     }
     if (worldPositionStays) {
         node.mTransform.setWorld(position, rotation, scale);
@@ -342,6 +361,12 @@ void World::setSiblingIndex(SceneNode& node, int index) {
     list->erase(it);
     list->insert(list->begin() + to, std::move(owned));
     treeChanged(node);
+    if (node.mParent == nullptr) {
+        node.mScene->mListsStale = true;
+        mListsDirty = true;
+    } else {
+        treeListChanged(node.root());
+    }
 }
 
 void World::dontDestroyOnLoad(SceneNode& node) {
@@ -353,8 +378,10 @@ void World::dontDestroyOnLoad(SceneNode& node) {
     if (owned == nullptr) {
         return;
     }
+    rootLeaving(root, true);
     root.mScene = mDontDestroy.get();
     mDontDestroy->mRoots.push_back(std::move(owned));
+    rootAdded(root);
     treeChanged(root);
 }
 

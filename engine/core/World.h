@@ -10,6 +10,7 @@
 
 #include "engine/core/ContactTypes.h"
 #include "engine/core/Event.h"
+#include "engine/core/PassList.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -34,7 +35,8 @@ class TransformWatcher;
 // hook never dangle.
 //
 // Defined in World.cpp (scenes, nodes and components), WorldDestruction.cpp, WorldBuilding.cpp
-// (build scopes, instantiation, cloning) and WorldFrame.cpp (contacts and the per-frame passes).
+// (build scopes, instantiation, cloning), WorldFrame.cpp (contacts and the per-frame passes) and
+// WorldLists.cpp (the passes' lists).
 class World {
 public:
     // Where instantiate puts a new tree.
@@ -141,14 +143,12 @@ public:
     void setTransformWatcher(TransformWatcher* watcher) { mTransformWatcher = watcher; }
     TransformWatcher* transformWatcher() const { return mTransformWatcher; }
 
-    // A component of the running pass lacks its hook (see Component::onUpdate): the pass's list
-    // drops such components when it ends.
-    // Kept per thread, not per world, so that noting it touches nothing of the component's node.
-    static void notePassLacking() { sPassLacking = true; }
+    // A component of the running pass lacks its hook (see Component::onUpdate): the pass's lists
+    // drop it when the pass ends.
+    static void noteLacking(Component& component);
 
     // Depth of engine-called user code (hooks) on the stack.
     int hookDepth() const { return mHookDepth; }
-    std::size_t frameListSize() const { return mFrameList.size(); }
     std::size_t pendingDestroyCount() const { return mPendingDestroy.size(); }
 
 private:
@@ -186,14 +186,30 @@ private:
     void structureChanged();
     // The same, for the tree the node is in (SceneNode::treeStamp) as well.
     void treeChanged(SceneNode& node);
-    void ensureFrameList();
-    void appendActive(SceneNode& node);
-    // The per-frame passes, each over the components that have its hook.
+    // The per-frame passes, each over the components that may have its hook (see PassList).
     enum PassHook { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kGuiPass, kPassCount };
+    static_assert(kPassCount == kFramePassCount);
     // The Component::mLacksHooks bit of each pass's hook.
     static const std::array<std::uint8_t, kPassCount> kPassLacks;
     template <class Call>
     void runPass(PassHook hook, Call&& call);
+
+    // The pass lists (WorldLists.cpp). Changes of structure mark what to list again; ensureLists,
+    // called before each pass, lists it: the new roots at the end of their scene, the last listed
+    // root again when its tree changed, a whole scene when anything else in it moved.
+    static Component* idleComponent();
+    // The component's entries follow its hook state (call after each change of it).
+    void hookStateChanged(Component& component);
+    void dropFromLists(Component& component);
+    void dropFromPass(Component& component, int pass);
+    void treeListChanged(SceneNode& root);
+    void rootAdded(SceneNode& root);
+    void rootLeaving(SceneNode& root, bool moved);
+    void ensureLists();
+    void relist(Scene& scene);
+    void listTree(Scene& scene, SceneNode& node);
+    void compactList(PassList& list, int pass);
+    void forgetLists(Scene& scene);
 
     Runtime& mRuntime;
     std::vector<std::unique_ptr<Scene>> mScenes;
@@ -201,12 +217,15 @@ private:
     Scene* mLoadingScene = nullptr;
     std::unique_ptr<Scene> mDontDestroy;
 
-    std::vector<Component*> mFrameList;
-    // The frame list's components that may have each pass's hook, in the same order.
-    std::array<std::vector<Component*>, kPassCount> mPassLists;
-    bool mFrameListDirty = true;
-    // A component was found without the hook of the pass that ran.
-    static thread_local bool sPassLacking;
+    bool mListsDirty = true;
+    // Where noteLacking puts the components found without the running pass's hook; null outside
+    // passes. Kept per thread, so that noting one touches nothing of the component's node.
+    static thread_local std::vector<Component*>* sLackingSink;
+    std::vector<Component*> mLacking;
+    // Components that may run again in the pass, held back to its end: their node was inactive
+    // when the pass began (the pass visits what was active then).
+    std::vector<Component*> mHeldBack;
+    std::uint64_t mPassRun = 0;
     std::uint64_t mStructureStamp = 0;
     bool mInPass = false;
     std::vector<Ref<Component>> mPendingStart;

@@ -45,6 +45,7 @@ void World::requestDestroy(Object& object) {
             for (const auto& c : n->mComponents) {
                 c->mDestroyRequested = true;
                 c->mHookFlags |= Component::kSkip;
+                hookStateChanged(*c);
             }
         }
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
@@ -53,6 +54,7 @@ void World::requestDestroy(Object& object) {
         }
         component->mDestroyRequested = true;
         component->mHookFlags |= Component::kSkip;
+        hookStateChanged(*component);
         mPendingDestroy.emplace_back(component);
     }
 }
@@ -81,6 +83,7 @@ void World::runDestroyHooks(const std::vector<SceneNode*>& nodes) {
             if ((c->mHookFlags & Component::kDestroyHooked) == 0) {
                 c->mHookFlags |= Component::kSkip;
                 c->mDestroyRequested = true;
+                hookStateChanged(*c);
                 components.push_back(c.get());
             }
         }
@@ -112,6 +115,9 @@ void World::destroyNodeNow(SceneNode& node) {
     treeChanged(node);
     std::unique_ptr<SceneNode> owned = takeFromParent(node);
     if (owned != nullptr) {
+        if (node.mParent == nullptr) {
+            rootLeaving(node, false);
+        }
         retire(std::move(owned));
     }
     structureChanged();
@@ -159,6 +165,9 @@ void World::unlinkAll(const std::vector<SceneNode*>& nodes) {
             n->mUnlink = true;
             lists.push_back(list);
             treeChanged(*n);
+            if (n->mParent == nullptr) {
+                rootLeaving(*n, false);
+            }
         }
     }
     std::sort(lists.begin(), lists.end());
@@ -200,6 +209,7 @@ void World::retire(std::unique_ptr<SceneNode> node) {
         for (const auto& c : n->mComponents) {
             c->mHookFlags |= Component::kDetached | Component::kSkip;
             c->mDestroyRequested = true;
+            dropFromLists(*c);
             c->releaseHandle();
         }
     }
@@ -214,6 +224,7 @@ void World::destroyComponentNow(Component& c) {
     UserCodeScope scope(*this);
     c.mHookFlags |= Component::kSkip;
     c.mDestroyRequested = true;
+    hookStateChanged(c);
     if ((c.mHookFlags & Component::kEnabled) != 0) {
         c.mHookFlags &= static_cast<std::uint8_t>(~Component::kEnabled);
         guarded([&] { c.onDisable(); });
@@ -237,6 +248,7 @@ void World::destroyComponentNow(Component& c) {
         mGraveyard.push_back(std::move(owned));
     }
     c.mHookFlags |= Component::kDetached;
+    dropFromLists(c);
     c.releaseHandle();
     structureChanged();
 }
@@ -352,6 +364,7 @@ void World::destroyAllIn(const std::vector<Scene*>& scenes) {
         while (!s->mRoots.empty()) {
             std::unique_ptr<SceneNode> node = std::move(s->mRoots.back());
             s->mRoots.pop_back();
+            rootLeaving(*node, false);
             retire(std::move(node));
         }
     }
@@ -372,7 +385,6 @@ void World::shutdown() {
     mDelayedDestroys.clear();
     mPendingLoads.clear();
     mPendingStart.clear();
-    mFrameList.clear();
     freeGraveyard();
 }
 

@@ -74,24 +74,6 @@ void World::sendCollision(SceneNode& node, ContactHook hook, const Collision& co
 const std::array<std::uint8_t, World::kPassCount> World::kPassLacks = {
     Component::kLacksFixedUpdate, Component::kLacksUpdate, Component::kLacksLateUpdate, Component::kLacksGui};
 
-void World::appendActive(SceneNode& node) {
-    if (!node.mActiveInHierarchy || node.mDetached) {
-        return;
-    }
-    for (const auto& c : node.mComponents) {
-        Component* component = c.get();
-        mFrameList.push_back(component);
-        for (int pass = 0; pass < kPassCount; ++pass) {
-            if ((component->mLacksHooks & kPassLacks[pass]) == 0) {
-                mPassLists[pass].push_back(component);
-            }
-        }
-    }
-    for (const auto& child : node.mChildren) {
-        appendActive(*child);
-    }
-}
-
 namespace {
 
 std::uint64_t nextStamp() {
@@ -101,73 +83,64 @@ std::uint64_t nextStamp() {
 
 }  // namespace
 
-thread_local bool World::sPassLacking = false;
-
 void World::structureChanged() {
     mStructureStamp = nextStamp();
-    mFrameListDirty = true;
 }
 
 void World::treeChanged(SceneNode& node) {
     mStructureStamp = nextStamp();
-    mFrameListDirty = true;
     node.root().mTreeStamp = mStructureStamp;
 }
 
-void World::ensureFrameList() {
-    if (!mFrameListDirty || mInPass) {
-        return;
-    }
-    mFrameList.clear();
-    for (auto& list : mPassLists) {
-        list.clear();
-    }
-    for (const auto& s : mScenes) {
-        for (const auto& r : s->mRoots) {
-            appendActive(*r);
-        }
-    }
-    for (const auto& r : mDontDestroy->mRoots) {
-        appendActive(*r);
-    }
-    mFrameListDirty = false;
-}
-
-// Visits the components listed for the hook when the pass began (tree order); entries are never
-// erased during the walk, and a component destroyed, disabled or deactivated meanwhile is passed
-// over. Nothing is freed before the frame's end, so the entries stay valid. Those found without the
-// hook leave the list after the walk.
+// Visits the entries of the hook's lists as they stood when the pass began, scene by scene in
+// tree order: nothing is listed or erased during the walk, and an entry whose component was
+// destroyed, disabled or deactivated meanwhile calls the idle component instead. Nothing is freed
+// before the frame's end, so the entries stay valid. Those found without the hook leave the lists
+// after the walk.
 template <class Call>
 void World::runPass(PassHook hook, Call&& call) {
-    ensureFrameList();
+    ensureLists();
     UserCodeScope scope(*this);
     mInPass = true;
-    std::vector<Component*>& passList = mPassLists[hook];
-    const std::uint8_t lacks = kPassLacks[hook];
-    const std::size_t count = passList.size();
-    Component* const* list = passList.data();
-    std::size_t i = 0;
-    // The handler sits outside the walk, which picks up after the entry that threw.
-    while (i < count) {
-        try {
-            for (; i < count; ++i) {
-                Component* c = list[i];
-                if (c->isRunnable()) {
-                    call(c);
+    ++mPassRun;
+    sLackingSink = &mLacking;
+    const auto walk = [&](PassList& passList) {
+        const std::size_t count = passList.calls.size();
+        Component* const* list = passList.calls.data();
+        std::size_t i = 0;
+        // The handler sits outside the walk, which picks up after the entry that threw.
+        while (i < count) {
+            try {
+                for (; i < count; ++i) {
+                    call(list[i]);
                 }
+            } catch (const std::exception& e) {
+                ++i;
+                Debug::logException(e);
+            } catch (...) {
+                ++i;
+                Debug::logError("A hook threw an unknown exception");
             }
-        } catch (const std::exception& e) {
-            ++i;
-            Debug::logException(e);
-        } catch (...) {
-            ++i;
-            Debug::logError("A hook threw an unknown exception");
         }
+    };
+    for (const auto& s : mScenes) {
+        walk(s->mPassLists[hook]);
     }
+    walk(mDontDestroy->mPassLists[hook]);
+    sLackingSink = nullptr;
     mInPass = false;
-    if (sPassLacking) {
-        sPassLacking = false;
-        std::erase_if(passList, [lacks](const Component* c) { return (c->mLacksHooks & lacks) != 0; });
+    if (!mLacking.empty()) {
+        for (Component* c : mLacking) {
+            dropFromPass(*c, hook);
+        }
+        mLacking.clear();
+    }
+    if (!mHeldBack.empty()) {
+        std::vector<Component*> held;
+        held.swap(mHeldBack);
+        for (Component* c : held) {
+            hookStateChanged(*c);
+        }
     }
 }
 
@@ -188,6 +161,7 @@ void World::runStartPass() {
                 continue;
             }
             c->mHookFlags |= Component::kStarted;
+            hookStateChanged(*c);
             guarded([&] { c->onStart(); });
         }
     }

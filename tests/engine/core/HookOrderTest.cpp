@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -218,6 +220,21 @@ TEST_F(HookOrderTest, DeactivationInsideUpdate) {
                                            "b:onLateUpdate", "a:onGui", "b:onGui"));
 }
 
+// A node activated in onUpdate by an earlier sibling joins from the next pass on: the pass visits
+// what was active when it began.
+TEST_F(HookOrderTest, ActivationInsideUpdate) {
+    makeTree();
+    mRuntime.step();
+    mC->setActive(false);
+    mRuntime.step();
+    takeHookLog();
+    mA->getComponent<Recorder>()->on("onUpdate", [this](Recorder&) { mC->setActive(true); });
+    mRuntime.step();
+    EXPECT_THAT(takeHookLog(), ElementsAre("a:onFixedUpdate", "b:onFixedUpdate", "a:onUpdate", "c:onEnable",
+                                           "b:onUpdate", "a:onLateUpdate", "b:onLateUpdate", "c:onLateUpdate",
+                                           "a:onGui", "b:onGui", "c:onGui"));
+}
+
 // A prefab's builder sets the settings before any hook runs; the tree's hooks go parent first.
 TEST_F(HookOrderTest, PrefabHooksRunAfterTheBuilder) {
     const auto prefab = Prefab::registerPrefab("Test/HookOrder/Tree", [](SceneNode& root) {
@@ -304,6 +321,103 @@ TEST_F(HookOrderTest, PassesSkipComponentsWithoutTheirHookAndKeepTreeOrder) {
     mB->getComponent<UpdatesOnly>()->setEnabled(true);
     mRuntime.step();
     EXPECT_THAT(passOf(takeHookLog(), "onUpdate"), ElementsAre("a", "i", "b", "u", "c", "e"));
+}
+
+// Random changes of the tree, between frames and inside a pass (late update): every update pass
+// calls exactly the components active and enabled when it begins, in tree order.
+TEST_F(HookOrderTest, UpdatePassFollowsTheTreeThroughRandomChanges) {
+    std::mt19937 random(17);
+    std::vector<Ref<SceneNode>> pool;
+    int labels = 0;
+    const auto pick = [&]() -> SceneNode* {
+        std::erase_if(pool, [](const Ref<SceneNode>& r) { return !r || r->isDestroyRequested(); });
+        return pool.empty() ? nullptr : pool[random() % pool.size()].get();
+    };
+    const auto addUpdater = [&](SceneNode& node) {
+        if (random() % 3 == 0) {
+            node.addComponent<InheritsUpdates>(std::to_string(labels++));
+        } else {
+            node.addComponent<UpdatesOnly>(std::to_string(labels++));
+        }
+    };
+    const auto change = [&] {
+        SceneNode* node = pick();
+        SceneNode* other = pick();
+        switch (node == nullptr ? 0 : random() % 11) {
+            case 0:
+                pool.emplace_back(SceneNode::create("Root"));
+                addUpdater(*pool.back());
+                break;
+            case 1:
+                pool.emplace_back(SceneNode::create("Child", node));
+                addUpdater(*pool.back());
+                break;
+            case 2:
+                if (random() % 2 == 0) {
+                    addUpdater(*node);
+                } else {
+                    node->addComponent<NoHooks>();
+                }
+                break;
+            case 3:
+                Object::destroy(node);
+                break;
+            case 4:
+                Object::destroyImmediate(node);
+                break;
+            case 5:
+                node->setParent(random() % 3 == 0 ? nullptr : other, random() % 2 == 0);
+                break;
+            case 6:
+                node->setSiblingIndex(static_cast<int>(random() % 4));
+                break;
+            case 7:
+                node->setActive(!node->activeSelf());
+                break;
+            case 8:
+                if (auto* u = node->getComponent<UpdatesOnly>()) {
+                    u->setEnabled(!u->enabled());
+                }
+                break;
+            case 9:
+                Object::dontDestroyOnLoad(node);
+                break;
+            default:
+                if (auto* u = node->getComponent<UpdatesOnly>()) {
+                    Object::destroy(u);
+                }
+                break;
+        }
+    };
+    // Changes the tree inside the late-update pass.
+    SceneNode* meddler = SceneNode::create("Meddler");
+    meddler->addComponent<Recorder>("m")->on("onLateUpdate", [&](Recorder&) {
+        for (int i = 0; i < 3; ++i) {
+            change();
+        }
+    });
+    for (int frame = 0; frame < 400; ++frame) {
+        for (unsigned i = random() % 5; i > 0; --i) {
+            change();
+        }
+        Log expected;
+        for (SceneNode* n : SceneNode::allNodes(false)) {
+            for (auto* u : n->getComponents<UpdatesOnly>()) {
+                if (u->isActiveAndEnabled()) {
+                    expected.push_back(u->mLabel);
+                }
+            }
+        }
+        takeHookLog();
+        mRuntime.step();
+        Log updated;
+        for (const std::string& entry : takeHookLog()) {
+            if (entry.ends_with(":onUpdate") && !entry.starts_with("m:")) {
+                updated.push_back(entry.substr(0, entry.find(':')));
+            }
+        }
+        ASSERT_EQ(updated, expected) << "frame " << frame;
+    }
 }
 
 TEST(HookOrderShutdownTest, RuntimeShutdownRunsDestructionHooks) {
