@@ -98,7 +98,7 @@ void steadyFrame(benchmark::State& state, bool pOnlyInView, int pDrawWidth) {
     const int height = drawn ? pDrawWidth * kHeight / kWidth : 1;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    auto drawer = std::make_unique<engine::SceneDrawer>(renderer);
+    auto drawer = std::make_unique<engine::SceneDrawer>(renderer, surface);
     CloudsSpawner* spawner = Game::clouds(kDenseRadius);
     game.runtime.step(3);
     const int inView = Game::visible(*spawner);

@@ -69,7 +69,7 @@ struct Scene {
             r->setSprite(sprite);
             r->setColor(Color(1.0f, 1.0f, 1.0f, 0.8f));
         }
-        drawer = std::make_unique<SceneDrawer>(renderer);
+        drawer = std::make_unique<SceneDrawer>(renderer, surface);
     }
     ~Scene() {
         drawer.reset();

@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/sdl/RichText.h"
+#include "engine/sdl/SurfaceFill.h"
 #include "engine/sdl/text/TextRenderer.h"
 #include "engine/sdl/text/TextStyle.h"
 
@@ -83,8 +84,8 @@ struct SceneDrawer::Projector {
     }
 };
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
-    : mRenderer(renderer), mTextures(renderer), mBatch(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SDL_Surface* target)
+    : mRenderer(renderer), mTarget(target), mTextures(renderer), mBatch(renderer) {}
 
 SceneDrawer::~SceneDrawer() = default;
 
@@ -121,10 +122,7 @@ void SceneDrawer::drawCamera(const Camera& camera, bool onlyCamera, int screenHe
     SDL_RenderSetClipRect(mRenderer, &clip);
     if (camera.clearFlags() == Camera::ClearFlags::SolidColor ||
         camera.clearFlags() == Camera::ClearFlags::Skybox) {
-        const Color32 bg = camera.backgroundColor().withAlpha(1.0f);
-        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(mRenderer, bg.r, bg.g, bg.b, 255);
-        SDL_RenderFillRect(mRenderer, &clip);
+        fillOpaque(mRenderer, mTarget, &clip, camera.backgroundColor().withAlpha(1.0f));
     }
 
     mItems.clear();

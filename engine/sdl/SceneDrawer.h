@@ -8,6 +8,7 @@
 #include "engine/sdl/TextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -22,7 +23,8 @@ struct TextStyle;
 // visible (sorting layer, then order, then the farther first): sprites as quads through the
 // camera, meshes with their material's colour and repeating texture (offset and scale), text
 // meshes, particles as soft dots and point and spot lights as additive glows on top. The renderer's
-// viewport must be the game's screen of screenWidth x screenHeight pixels.
+// viewport must be the game's screen of screenWidth x screenHeight pixels. `target` is the surface a
+// software renderer draws into, if it is one (its clears are then written directly: SurfaceFill.h).
 class SceneDrawer {
 public:
     struct Stats {
@@ -33,7 +35,7 @@ public:
     // Adjusts the style of a text mesh before it is drawn (e.g. the face of its language).
     using TextStyleHook = std::function<void(const TextMesh&, TextStyle&)>;
 
-    explicit SceneDrawer(SDL_Renderer* renderer);
+    explicit SceneDrawer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
@@ -53,6 +55,7 @@ private:
     void drawEffects(const Camera& camera, const Projector& p);
 
     SDL_Renderer* mRenderer;
+    SDL_Surface* mTarget;
     TextureCache mTextures;
     GeometryBatch mBatch;
     std::vector<Item> mItems;

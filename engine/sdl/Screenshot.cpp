@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/math/Color32.h"
 #include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/SurfaceFill.h"
 #include "engine/sdl/services/AdBannerDrawer.h"
 #include "engine/sdl/text/TextMeasurer.h"
 #include "engine/sdl/text/TextRenderer.h"
@@ -61,12 +63,11 @@ bool renderSceneToPng(const std::filesystem::path& path, int width, int height) 
         }
         return false;
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    fillOpaque(renderer, surface, nullptr, Color32(0, 0, 0, 255));
     installTextMeasurer();
     bool ok = false;
     {
-        SceneDrawer drawer(renderer);
+        SceneDrawer drawer(renderer, surface);
         drawer.draw(width, height);
         InterfaceDrawer(renderer, drawer.textures()).draw(width, height);
         drawAdBanner(renderer, width, height);

@@ -12,10 +12,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/math/Color32.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SurfaceFill.h"
 #include "engine/sdl/audio/SdlAudio.h"
 #include "engine/sdl/input/SdlInput.h"
 #include "engine/sdl/services/AdBannerDrawer.h"
@@ -143,7 +145,7 @@ void SdlBackend::attach(Runtime& runtime) {
         }
     }
     if (mRenderer != nullptr) {
-        mDrawer = std::make_unique<SceneDrawer>(mRenderer);
+        mDrawer = std::make_unique<SceneDrawer>(mRenderer, mSurface);
         mInterface = std::make_unique<InterfaceDrawer>(mRenderer, mDrawer->textures());
     }
     installTextMeasurer();
@@ -328,9 +330,7 @@ void SdlBackend::render(Runtime& runtime) {
     }
     layout();
     SDL_RenderSetViewport(mRenderer, nullptr);
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(mRenderer);
+    fillOpaque(mRenderer, mSurface, nullptr, Color32(0, 0, 0, 255));
     const SDL_Rect game{mGameRect.x, mGameRect.y, mGameRect.w, mGameRect.h};
     SDL_RenderSetViewport(mRenderer, &game);
     if (mDrawer) {
