@@ -9,25 +9,6 @@ Picture::Picture(int width, int height)
       mHeight(std::max(0, height)),
       mPixels(static_cast<std::size_t>(mWidth) * static_cast<std::size_t>(mHeight) * 4, 0) {}
 
-Color32 Picture::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
-        return {};
-    }
-    const std::uint8_t* p = &mPixels[(static_cast<std::size_t>(y) * mWidth + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
-
-void Picture::setPixel(int x, int y, Color32 c) {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
-        return;
-    }
-    std::uint8_t* p = &mPixels[(static_cast<std::size_t>(y) * mWidth + x) * 4];
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
-    p[3] = c.a;
-}
-
 void Picture::fill(Color32 c) {
     for (std::size_t i = 0; i < mPixels.size(); i += 4) {
         mPixels[i] = c.r;

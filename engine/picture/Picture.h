@@ -21,9 +21,24 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return mPixels; }
     std::vector<std::uint8_t>& pixels() { return mPixels; }
 
-    // Outside the picture: transparent black / nothing.
-    Color32 pixel(int x, int y) const;
-    void setPixel(int x, int y, Color32 c);
+    // Outside the picture: transparent black / nothing. Inline: pictures are drawn pixel by pixel.
+    Color32 pixel(int x, int y) const {
+        if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
+            return {};
+        }
+        const std::uint8_t* p = &mPixels[(static_cast<std::size_t>(y) * mWidth + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    void setPixel(int x, int y, Color32 c) {
+        if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
+            return;
+        }
+        std::uint8_t* p = &mPixels[(static_cast<std::size_t>(y) * mWidth + x) * 4];
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = c.a;
+    }
     void fill(Color32 c);
     // Pixels with alpha above the threshold in the rectangle (clipped to the picture).
     int countOpaque(int x, int y, int w, int h, std::uint8_t threshold = 0) const;
