@@ -14,11 +14,14 @@ float coverageOf(float distance) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
 
-float segmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+// The square of the distance from p to the segment ab: the nearest of several segments is found on
+// the squares, and its distance is one square root (the root keeps the order).
+float segmentDistanceSquared(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
     const float len2 = ab.sqrMagnitude();
     const float t = len2 > 0.0f ? std::clamp(Vector2::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-    return Vector2::distance(p, a + ab * t);
+    const Vector2 nearest = a + ab * t;
+    return Vector2(p.x - nearest.x, p.y - nearest.y).sqrMagnitude();
 }
 
 float roundedRectDistance(float px, float py, float x, float y, float w, float h, float radius) {
@@ -72,6 +75,12 @@ void Canvas2D::setShadow(Vector2 offset, float blur, const Color& color) {
 void Canvas2D::blend(int x, int y, const Color& color, float coverage) {
     const float sa = std::clamp(color.a, 0.0f, 1.0f) * coverage;
     if (sa <= 0.0f) {
+        return;
+    }
+    if (sa == 1.0f) {
+        // Opaque: the blend below gives the source's channels exactly (its alpha and the result's
+        // are 1, the destination's share 0).
+        mTarget.setPixel(x, y, Color(color.r, color.g, color.b, 1.0f));
         return;
     }
     const Color dst = mTarget.pixel(x, y);
@@ -218,11 +227,12 @@ void Canvas2D::fillPolygon(const std::vector<Vector2>& points, const Paint& pain
             for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                 const Vector2& a = points[i];
                 const Vector2& b = points[j];
-                best = std::min(best, segmentDistance(p, a, b));
+                best = std::min(best, segmentDistanceSquared(p, a, b));
                 if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) {
                     inside = !inside;
                 }
             }
+            best = std::sqrt(best);
             return inside ? -best : best;
         },
         lo, hi, paint);
@@ -245,12 +255,12 @@ void Canvas2D::strokePolygon(const std::vector<Vector2>& points, float width, co
             const Vector2 p(x, y);
             float best = std::numeric_limits<float>::max();
             for (std::size_t i = 1; i < points.size(); ++i) {
-                best = std::min(best, segmentDistance(p, points[i - 1], points[i]));
+                best = std::min(best, segmentDistanceSquared(p, points[i - 1], points[i]));
             }
             if (closed) {
-                best = std::min(best, segmentDistance(p, points.back(), points.front()));
+                best = std::min(best, segmentDistanceSquared(p, points.back(), points.front()));
             }
-            return best - half;
+            return std::sqrt(best) - half;
         },
         lo, hi, paint);
 }
