@@ -224,14 +224,6 @@ Quaternion Quaternion::inverse(const Quaternion& q) {
     return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
 }
 
-Quaternion Quaternion::normalize(const Quaternion& q) {
-    const float mag = std::sqrt(dot(q, q));
-    if (mag < Mathf::epsilon * 8.0f || !std::isfinite(mag)) {
-        return identity();
-    }
-    return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
-}
-
 Vector3 operator*(const Quaternion& q, const Vector3& v) {
     const Vector3 u(q.x, q.y, q.z);
     const Vector3 t = Vector3::cross(u, v) * 2.0f;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <iosfwd>
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -60,6 +62,15 @@ struct Quaternion {
     // "(0.00000, 0.00000, 0.00000, 1.00000)"
     std::string toString() const;
 };
+
+// Inline: the physics write-back and every world rotation below a parent normalise once per change.
+inline Quaternion Quaternion::normalize(const Quaternion& q) {
+    const float mag = std::sqrt(dot(q, q));
+    if (mag < Mathf::epsilon * 8.0f || !std::isfinite(mag)) {
+        return identity();
+    }
+    return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
+}
 
 // lhs * rhs applies rhs first, then lhs.
 inline Quaternion operator*(const Quaternion& l, const Quaternion& r) {
