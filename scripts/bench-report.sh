@@ -98,29 +98,41 @@ line "Hook dispatch over 10,000 components against a virtual loop" "<= 1.2 x" "$
 
 # Start-up: launch to the first present in a window of a private X server, the median of seven runs
 # with the fastest beside it, on every processor (as a player starts it; its pictures are made on
-# worker threads); warm is a data folder used before, cold an empty one.
+# worker threads); warm is a data folder used before, cold an empty one. The same again on the one
+# core of the benchmarks, where no worker threads start and the figure depends less on the load of
+# the other cores (the load average is printed beside them).
 if command -v Xvfb >/dev/null; then
   disp=""
   for n in $(seq 150 199); do [ -e "/tmp/.X$n-lock" ] || { disp=$n; break; }; done
   Xvfb ":$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xpid=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$disp" ] && break; sleep 0.1; done
+  # start DATA_DIR [COMMAND ARGUMENTS...]: the program run through the command (taskset), if any.
   start() {
-    RLR_LAUNCH_NS=$(date +%s%N) DISPLAY=":$disp" SDL_AUDIODRIVER=dummy \
-      "$dir/app/redlightrun" --frames 1 --data-dir "$1" 2>&1 >/dev/null |
+    local data=$1
+    shift
+    RLR_LAUNCH_NS=$(date +%s%N) DISPLAY=":$disp" SDL_AUDIODRIVER=dummy "$@" \
+      "$dir/app/redlightrun" --frames 1 --data-dir "$data" 2>&1 >/dev/null |
       sed -n 's/.*presented \([0-9.]*\) ms.*/\1/p'
   }
   # The median of the times read, then the fastest.
   summary() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)], a[1] }'; }
-  warm_dir="$out/warm"
-  mkdir -p "$warm_dir"
-  start "$warm_dir" >/dev/null
-  read -r warm warm_fastest < <(for _ in $(seq 7); do start "$warm_dir"; done | summary)
-  read -r cold cold_fastest < <(for i in $(seq 7); do mkdir -p "$out/cold$i"; start "$out/cold$i"; done | summary)
-  line "Start to first present in a window, warm data folder" "<= 200 ms" "$(fmt "$warm" 0) ms" \
-    "$(verdict "$warm" 200 le) (fastest $(fmt "$warm_fastest" 0) ms)"
-  line "Start to first present in a window, cold data folder" "<= 300 ms" "$(fmt "$cold" 0) ms" \
-    "$(verdict "$cold" 300 le) (fastest $(fmt "$cold_fastest" 0) ms)"
+  # startup NAME LABEL [COMMAND ARGUMENTS...]: the warm and the cold lines.
+  startup() {
+    local base="$out/$1" label=$2 warm warm_fastest cold cold_fastest load
+    shift 2
+    mkdir -p "$base/warm"
+    start "$base/warm" "$@" >/dev/null
+    read -r warm warm_fastest < <(for _ in $(seq 7); do start "$base/warm" "$@"; done | summary)
+    read -r cold cold_fastest < <(for i in $(seq 7); do mkdir -p "$base/cold$i"; start "$base/cold$i" "$@"; done | summary)
+    load=$(cut -d ' ' -f 1 /proc/loadavg)
+    line "Start to first present in a window, warm data folder$label" "<= 200 ms" "$(fmt "$warm" 0) ms" \
+      "$(verdict "$warm" 200 le) (fastest $(fmt "$warm_fastest" 0) ms, load $load)"
+    line "Start to first present in a window, cold data folder$label" "<= 300 ms" "$(fmt "$cold" 0) ms" \
+      "$(verdict "$cold" 300 le) (fastest $(fmt "$cold_fastest" 0) ms, load $load)"
+  }
+  startup every ""
+  startup one ", core $core" taskset -c "$core"
 else
   line "Start to first present in a window" "<= 200 / 300 ms" "no Xvfb" ""
 fi
