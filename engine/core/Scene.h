@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ private:
     std::size_t mUnlistedRoots = 0;
     bool mListsStale = true;  // to be listed again from the roots
     bool mTailStale = false;  // the last listed root's entries to be listed again
+    // Listed roots before the last whose trees changed, and the entries of roots moved away.
+    std::vector<SceneNode*> mChangedRoots;
+    struct Range {
+        std::array<std::uint32_t, kFramePassCount> start;
+        std::array<std::uint32_t, kFramePassCount> end;
+    };
+    std::vector<Range> mVacated;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -205,12 +206,17 @@ private:
     std::uint32_t mHideFlags = 0;
     bool mActiveSelf = true;
     bool mActiveInHierarchy = true;
-    bool mAwakened = true;     // hooks may run (false while a build scope is open)
-    bool mDetached = false;    // destroyed and detached from the tree
-    bool mInBuild = false;     // scratch mark of a closing build scope
-    bool mDestroying = false;  // its destruction hooks are running
-    bool mUnlink = false;      // scratch mark of a batch unlink
-    bool mListed = false;      // a root whose components the scene's pass lists hold
+    bool mAwakened = true;      // hooks may run (false while a build scope is open)
+    bool mDetached = false;     // destroyed and detached from the tree
+    bool mInBuild = false;      // scratch mark of a closing build scope
+    bool mDestroying = false;   // its destruction hooks are running
+    bool mUnlink = false;       // scratch mark of a batch unlink
+    bool mListed = false;       // a root whose components the scene's pass lists hold
+    bool mListChanged = false;  // a listed root whose tree is to be listed again in place
+    bool mListGrows = false;    // a listed root that outgrew its entries: listed with room to spare
+    // A listed root's entries in each pass list of its scene: [start, end).
+    std::array<std::uint32_t, kFramePassCount> mListStart{};
+    std::array<std::uint32_t, kFramePassCount> mListEnd{};
     // Activity when the pass that first changed it in its run began (World::runPass).
     bool mActiveAtPassStart = false;
     std::uint64_t mActivityPass = 0;

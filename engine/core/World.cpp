@@ -232,6 +232,7 @@ void World::propagateActivity(SceneNode& node) {
         return;
     }
     treeChanged(node);
+    treeListChanged(node.root());
     refreshNodes(changed);
 }
 
@@ -316,7 +317,7 @@ void World::setParent(SceneNode& node, SceneNode* parent, bool worldPositionStay
         return;
     }
     if (node.mParent == nullptr) {
-        rootLeaving(node, true);
+        rootLeaving(node);
     } else {
         treeListChanged(oldRoot);
     }
@@ -378,7 +379,7 @@ void World::dontDestroyOnLoad(SceneNode& node) {
     if (owned == nullptr) {
         return;
     }
-    rootLeaving(root, true);
+    rootLeaving(root);
     root.mScene = mDontDestroy.get();
     mDontDestroy->mRoots.push_back(std::move(owned));
     rootAdded(root);

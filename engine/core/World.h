@@ -204,11 +204,13 @@ private:
     void dropFromPass(Component& component, int pass);
     void treeListChanged(SceneNode& root);
     void rootAdded(SceneNode& root);
-    void rootLeaving(SceneNode& root, bool moved);
+    void rootLeaving(SceneNode& root);
     void ensureLists();
     void relist(Scene& scene);
     void listTree(Scene& scene, SceneNode& node);
-    void compactList(PassList& list, int pass);
+    void listRoot(Scene& scene, SceneNode& root, bool roomToSpare);
+    bool relistInPlace(Scene& scene, SceneNode& root);
+    void compactList(Scene& scene, int pass);
     void forgetLists(Scene& scene);
 
     Runtime& mRuntime;
@@ -225,6 +227,8 @@ private:
     // Components that may run again in the pass, held back to its end: their node was inactive
     // when the pass began (the pass visits what was active then).
     std::vector<Component*> mHeldBack;
+    std::vector<Component*> mScratchMembers;  // scratch of compactList
+    std::vector<Component*> mScratchCalls;
     std::uint64_t mPassRun = 0;
     std::uint64_t mStructureStamp = 0;
     bool mInPass = false;

@@ -116,7 +116,7 @@ void World::destroyNodeNow(SceneNode& node) {
     std::unique_ptr<SceneNode> owned = takeFromParent(node);
     if (owned != nullptr) {
         if (node.mParent == nullptr) {
-            rootLeaving(node, false);
+            rootLeaving(node);
         }
         retire(std::move(owned));
     }
@@ -166,7 +166,7 @@ void World::unlinkAll(const std::vector<SceneNode*>& nodes) {
             lists.push_back(list);
             treeChanged(*n);
             if (n->mParent == nullptr) {
-                rootLeaving(*n, false);
+                rootLeaving(*n);
             }
         }
     }
@@ -364,7 +364,7 @@ void World::destroyAllIn(const std::vector<Scene*>& scenes) {
         while (!s->mRoots.empty()) {
             std::unique_ptr<SceneNode> node = std::move(s->mRoots.back());
             s->mRoots.pop_back();
-            rootLeaving(*node, false);
+            rootLeaving(*node);
             retire(std::move(node));
         }
     }

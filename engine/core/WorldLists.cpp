@@ -1,5 +1,7 @@
 // The World's pass lists: each scene's components per per-frame hook, kept in tree order as
 // components come, go, start and stop, so that no pass walks the scene.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -25,6 +27,8 @@ protected:
 // Lists with more holes than this share of their entries are packed before the next pass.
 constexpr std::size_t kMinHoles = 32;
 constexpr std::size_t kHoleShare = 4;
+// The least room left after the entries of a root that outgrew them.
+constexpr std::size_t kSpareEntries = 8;
 
 }  // namespace
 
@@ -102,8 +106,9 @@ void World::treeListChanged(SceneNode& root) {
     mListsDirty = true;
     if (&root == scene->mTailRoot) {
         scene->mTailStale = true;
-    } else {
-        scene->mListsStale = true;
+    } else if (!root.mListChanged) {
+        root.mListChanged = true;
+        scene->mChangedRoots.push_back(&root);
     }
 }
 
@@ -113,9 +118,8 @@ void World::rootAdded(SceneNode& root) {
     mListsDirty = true;
 }
 
-// Called while the root is still its scene's, before it moves elsewhere (moved) or is destroyed,
-// whose components then leave the lists one by one.
-void World::rootLeaving(SceneNode& root, bool moved) {
+// Called while the root is still its scene's, before it moves elsewhere or is destroyed.
+void World::rootLeaving(SceneNode& root) {
     Scene* scene = root.mScene;
     if (scene == nullptr) {
         return;
@@ -128,15 +132,25 @@ void World::rootLeaving(SceneNode& root, bool moved) {
         return;
     }
     root.mListed = false;
+    if (root.mListChanged) {
+        root.mListChanged = false;
+        std::erase(scene->mChangedRoots, &root);
+    }
+    // Its entries go when the lists are next brought up to date (a running pass still visits them
+    // where they are): those of components moved out of the tree before it left included.
     if (&root == scene->mTailRoot) {
         scene->mTailRoot = nullptr;
-        scene->mTailStale = scene->mTailStale || moved;
-    } else if (moved) {
-        scene->mListsStale = true;
+        scene->mTailStale = true;
+    } else {
+        scene->mVacated.push_back({root.mListStart, root.mListEnd});
     }
 }
 
 void World::listTree(Scene& scene, SceneNode& node) {
+    // Inactive subtrees are listed again when they become active.
+    if (!node.mActiveInHierarchy) {
+        return;
+    }
     Component* const idle = idleComponent();
     for (const auto& owned : node.mComponents) {
         Component* c = owned.get();
@@ -161,34 +175,137 @@ void World::listTree(Scene& scene, SceneNode& node) {
     }
 }
 
-void World::compactList(PassList& list, int pass) {
-    std::size_t keep = 0;
-    std::size_t tail = 0;
-    for (std::size_t i = 0; i < list.members.size(); ++i) {
-        if (i == list.tailStart) {
-            tail = keep;
-        }
-        Component* c = list.members[i];
-        if (c == nullptr) {
-            continue;
-        }
-        if (keep != i) {
-            list.members[keep] = c;
-            list.calls[keep] = list.calls[i];
-            c->mListSlots[pass] = static_cast<std::uint32_t>(keep);
-        }
-        ++keep;
-    }
-    if (list.tailStart >= list.members.size()) {
-        tail = keep;
-    }
-    list.members.resize(keep);
-    list.calls.resize(keep);
+// Drops the holes, root by root (every entry lies in the entries of a listed root): a root that
+// outgrew its entries keeps room to spare.
+void World::compactList(Scene& scene, int pass) {
+    PassList& list = scene.mPassLists[pass];
+    std::vector<Component*>& members = mScratchMembers;
+    std::vector<Component*>& calls = mScratchCalls;
+    members.clear();
+    calls.clear();
+    Component* const idle = idleComponent();
     list.holes = 0;
-    list.tailStart = tail;
+    list.spare = 0;
+    for (const auto& owned : scene.mRoots) {
+        SceneNode& root = *owned;
+        if (!root.mListed) {
+            break;
+        }
+        const auto start = static_cast<std::uint32_t>(members.size());
+        for (std::uint32_t i = root.mListStart[pass]; i < root.mListEnd[pass]; ++i) {
+            if (Component* c = list.members[i]) {
+                c->mListSlots[pass] = static_cast<std::uint32_t>(members.size());
+                members.push_back(c);
+                calls.push_back(list.calls[i]);
+            }
+        }
+        if (root.mListGrows && &root != scene.mTailRoot) {
+            const std::size_t spare = kSpareEntries + (members.size() - start) / 2;
+            members.resize(members.size() + spare, nullptr);
+            calls.resize(calls.size() + spare, idle);
+            list.holes += spare;
+            list.spare += spare;
+        }
+        if (&root == scene.mTailRoot) {
+            list.tailStart = start;
+        }
+        root.mListStart[pass] = start;
+        root.mListEnd[pass] = static_cast<std::uint32_t>(members.size());
+    }
+    if (scene.mTailRoot == nullptr) {
+        list.tailStart = members.size();
+    }
+    list.members.swap(members);
+    list.calls.swap(calls);
+}
+
+// Lists the root's tree at the end of the scene's lists.
+void World::listRoot(Scene& scene, SceneNode& root, bool roomToSpare) {
+    for (int pass = 0; pass < kPassCount; ++pass) {
+        root.mListStart[pass] = static_cast<std::uint32_t>(scene.mPassLists[pass].members.size());
+    }
+    listTree(scene, root);
+    Component* const idle = idleComponent();
+    for (int pass = 0; pass < kPassCount; ++pass) {
+        PassList& list = scene.mPassLists[pass];
+        if (roomToSpare) {
+            const std::size_t spare = kSpareEntries + (list.members.size() - root.mListStart[pass]) / 2;
+            list.members.resize(list.members.size() + spare, nullptr);
+            list.calls.resize(list.calls.size() + spare, idle);
+            list.holes += spare;
+            list.spare += spare;
+        }
+        root.mListEnd[pass] = static_cast<std::uint32_t>(list.members.size());
+    }
+    root.mListed = true;
+}
+
+// Lists a root's tree again over its own entries; false when it no longer fits in them.
+bool World::relistInPlace(Scene& scene, SceneNode& root) {
+    std::array<std::size_t, kPassCount> ends{};
+    for (int pass = 0; pass < kPassCount; ++pass) {
+        ends[pass] = scene.mPassLists[pass].members.size();
+    }
+    listTree(scene, root);
+    bool fits = true;
+    for (int pass = 0; pass < kPassCount; ++pass) {
+        const std::size_t count = scene.mPassLists[pass].members.size() - ends[pass];
+        fits = fits && count <= root.mListEnd[pass] - root.mListStart[pass];
+    }
+    Component* const idle = idleComponent();
+    for (int pass = 0; pass < kPassCount; ++pass) {
+        PassList& list = scene.mPassLists[pass];
+        if (fits) {
+            const std::uint32_t start = root.mListStart[pass];
+            const std::uint32_t end = root.mListEnd[pass];
+            for (std::uint32_t i = start; i < end; ++i) {
+                if (list.members[i] == nullptr) {
+                    --list.holes;
+                }
+            }
+            std::uint32_t at = start;
+            for (std::size_t i = ends[pass]; i < list.members.size(); ++i, ++at) {
+                Component* c = list.members[i];
+                list.members[at] = c;
+                list.calls[at] = list.calls[i];
+                c->mListSlots[pass] = at;
+            }
+            for (; at < end; ++at) {
+                list.members[at] = nullptr;
+                list.calls[at] = idle;
+                ++list.holes;
+            }
+        }
+        list.members.resize(ends[pass]);
+        list.calls.resize(ends[pass]);
+    }
+    return fits;
 }
 
 void World::relist(Scene& scene) {
+    Component* const idle = idleComponent();
+    for (const Scene::Range& range : scene.mVacated) {
+        for (int pass = 0; pass < kPassCount && !scene.mListsStale; ++pass) {
+            PassList& list = scene.mPassLists[pass];
+            for (std::uint32_t i = range.start[pass]; i < range.end[pass] && i < list.members.size(); ++i) {
+                if (list.members[i] != nullptr) {
+                    list.members[i] = nullptr;
+                    list.calls[i] = idle;
+                    ++list.holes;
+                }
+            }
+        }
+    }
+    scene.mVacated.clear();
+    std::vector<SceneNode*> changed;
+    changed.swap(scene.mChangedRoots);
+    for (SceneNode* root : changed) {
+        root->mListChanged = false;
+        if (!scene.mListsStale && !relistInPlace(scene, *root)) {
+            root->mListGrows = true;
+            scene.mListsStale = true;
+        }
+    }
     if (!scene.mListsStale) {
         // The roots added since the last listing follow the listed ones; anything else (a root
         // moved among them) lists the scene again.
@@ -211,6 +328,10 @@ void World::relist(Scene& scene) {
                 }
                 if (scene.mTailRoot != nullptr) {
                     listTree(scene, *scene.mTailRoot);
+                    for (int pass = 0; pass < kPassCount; ++pass) {
+                        scene.mTailRoot->mListEnd[pass] =
+                            static_cast<std::uint32_t>(scene.mPassLists[pass].members.size());
+                    }
                 }
                 scene.mTailStale = false;
             }
@@ -219,8 +340,7 @@ void World::relist(Scene& scene) {
                 for (PassList& list : scene.mPassLists) {
                     list.tailStart = list.members.size();
                 }
-                listTree(scene, root);
-                root.mListed = true;
+                listRoot(scene, root, false);
                 scene.mTailRoot = &root;
             }
             scene.mUnlistedRoots = 0;
@@ -235,18 +355,22 @@ void World::relist(Scene& scene) {
             for (PassList& list : scene.mPassLists) {
                 list.tailStart = list.members.size();
             }
-            listTree(scene, *owned);
-            owned->mListed = true;
+            // The last root's entries end the lists, where they may grow anyway.
+            listRoot(scene, *owned, owned->mListGrows && owned != scene.mRoots.back());
+            owned->mListChanged = false;
             scene.mTailRoot = owned.get();
         }
+        scene.mChangedRoots.clear();
+        scene.mVacated.clear();
         scene.mUnlistedRoots = 0;
         scene.mListsStale = false;
         scene.mTailStale = false;
     }
     for (int pass = 0; pass < kPassCount; ++pass) {
         PassList& list = scene.mPassLists[pass];
-        if (list.holes > kMinHoles && list.holes * kHoleShare > list.members.size()) {
-            compactList(list, pass);
+        const std::size_t holes = list.holes > list.spare ? list.holes - list.spare : 0;
+        if (holes > kMinHoles && holes * kHoleShare > list.members.size()) {
+            compactList(scene, pass);
         }
     }
 }
@@ -273,6 +397,11 @@ void World::forgetLists(Scene& scene) {
         list.clear();
     }
     scene.mTailRoot = nullptr;
+    for (SceneNode* root : scene.mChangedRoots) {
+        root->mListChanged = false;
+    }
+    scene.mChangedRoots.clear();
+    scene.mVacated.clear();
 }
 
 }  // namespace engine

@@ -326,7 +326,7 @@ TEST_F(HookOrderTest, PassesSkipComponentsWithoutTheirHookAndKeepTreeOrder) {
 // Random changes of the tree, between frames and inside a pass (late update): every update pass
 // calls exactly the components active and enabled when it begins, in tree order.
 TEST_F(HookOrderTest, UpdatePassFollowsTheTreeThroughRandomChanges) {
-    std::mt19937 random(17);
+    std::mt19937 random;
     std::vector<Ref<SceneNode>> pool;
     int labels = 0;
     const auto pick = [&]() -> SceneNode* {
@@ -389,34 +389,44 @@ TEST_F(HookOrderTest, UpdatePassFollowsTheTreeThroughRandomChanges) {
                 break;
         }
     };
-    // Changes the tree inside the late-update pass.
-    SceneNode* meddler = SceneNode::create("Meddler");
-    meddler->addComponent<Recorder>("m")->on("onLateUpdate", [&](Recorder&) {
-        for (int i = 0; i < 3; ++i) {
-            change();
-        }
-    });
-    for (int frame = 0; frame < 400; ++frame) {
-        for (unsigned i = random() % 5; i > 0; --i) {
-            change();
-        }
-        Log expected;
-        for (SceneNode* n : SceneNode::allNodes(false)) {
-            for (auto* u : n->getComponents<UpdatesOnly>()) {
-                if (u->isActiveAndEnabled()) {
-                    expected.push_back(u->mLabel);
+    for (const unsigned seed : {17u, 1u, 2u, 3u}) {
+        random.seed(seed);
+        // Changes the tree inside the late-update pass.
+        SceneNode* meddler = SceneNode::create("Meddler");
+        meddler->addComponent<Recorder>("m")->on("onLateUpdate", [&](Recorder&) {
+            for (int i = 0; i < 3; ++i) {
+                change();
+            }
+        });
+        for (int frame = 0; frame < 1500; ++frame) {
+            for (unsigned i = random() % 5; i > 0; --i) {
+                change();
+            }
+            Log expected;
+            for (SceneNode* n : SceneNode::allNodes(false)) {
+                for (auto* u : n->getComponents<UpdatesOnly>()) {
+                    if (u->isActiveAndEnabled()) {
+                        expected.push_back(u->mLabel);
+                    }
                 }
             }
+            takeHookLog();
+            mRuntime.step();
+            Log updated;
+            for (const std::string& entry : takeHookLog()) {
+                if (entry.ends_with(":onUpdate") && !entry.starts_with("m:")) {
+                    updated.push_back(entry.substr(0, entry.find(':')));
+                }
+            }
+            ASSERT_EQ(updated, expected) << "seed " << seed << ", frame " << frame;
         }
-        takeHookLog();
-        mRuntime.step();
-        Log updated;
-        for (const std::string& entry : takeHookLog()) {
-            if (entry.ends_with(":onUpdate") && !entry.starts_with("m:")) {
-                updated.push_back(entry.substr(0, entry.find(':')));
+        for (SceneNode* n : SceneNode::allNodes()) {
+            if (n->parent() == nullptr) {
+                Object::destroy(n);
             }
         }
-        ASSERT_EQ(updated, expected) << "frame " << frame;
+        mRuntime.step();
+        pool.clear();
     }
 }
 
