@@ -106,6 +106,42 @@ void BM_LayerAllBut100Outside(benchmark::State& state) {
 }
 BENCHMARK(BM_LayerAllBut100Outside)->Unit(benchmark::kMillisecond);
 
+// The visibility pass alone over 10,000 sprites that all move every frame (the police and missiles
+// of a crowded field), 100 of them in view; the moves are not timed.
+void BM_VisibilityOf10000MovingSprites(benchmark::State& state) {
+    Runtime runtime(quiet());
+    SceneNode* eye = SceneNode::create("Camera");
+    eye->setTag(Camera::kMainCameraTag);
+    eye->transform().setPosition(Vector3(0.0f, 0.0f, -10.0f));
+    eye->addComponent<Camera>();
+    const auto sprite = Sprite::create("Bench/Cloud", Rect(0.0f, 0.0f, 16.0f, 16.0f));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(-2.7f, 2.7f);
+    std::uniform_real_distribution<float> y(-4.9f, 4.9f);
+    std::vector<Transform*> moving;
+    for (int i = 0; i < 10'000; ++i) {
+        SceneNode* node = SceneNode::create("Car");
+        node->transform().setPosition(Vector3(x(random) + (i < 100 ? 0.0f : 100.0f), y(random), 0.0f));
+        node->addComponent<SpriteRenderer>()->setSprite(sprite);
+        moving.push_back(&node->transform());
+    }
+    RenderRegistry* registry = RenderRegistry::instance();
+    registry->updateVisibility();
+    float turn = 0.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        turn += 1.0f;
+        for (Transform* t : moving) {
+            t->setPositionAndRotation(t->position() + Vector3(0.001f, 0.0f, 0.0f),
+                                      Quaternion::euler(0.0f, 0.0f, turn));
+        }
+        state.ResumeTiming();
+        registry->updateVisibility();
+    }
+    state.counters["visible"] = static_cast<double>(registry->visibleRenderers().size());
+}
+BENCHMARK(BM_VisibilityOf10000MovingSprites)->Unit(benchmark::kMicrosecond);
+
 // The same quads, prepared once, drawn in one SDL_RenderGeometry call after the same clear.
 void BM_PlainGeometryBatch(benchmark::State& state) {
     Scene scene(kSprites);

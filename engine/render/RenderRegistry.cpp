@@ -56,7 +56,6 @@ void RenderRegistry::add(Renderer& renderer) {
     renderer.mRegistry = this;
     renderer.mRegistryIndex = mRenderers.size();
     mRenderers.push_back(&renderer);
-    renderer.mSettledFrames = 0;
     addLoose(renderer);
 }
 
@@ -86,20 +85,37 @@ void RenderRegistry::remove(Renderer& renderer) {
 
 void RenderRegistry::addLoose(Renderer& renderer) {
     renderer.mLooseIndex = mLoose.size();
-    mLoose.push_back(&renderer);
+    Loose& entry = mLoose.emplace_back();
+    entry.renderer = &renderer;
+    entry.transform = &renderer.transform();
+    entry.keepsLocal = renderer.mKeepsLocalBounds;
 }
 
 void RenderRegistry::removeLoose(Renderer& renderer) {
     const std::size_t index = renderer.mLooseIndex;
-    if (index >= mLoose.size() || mLoose[index] != &renderer) {
+    if (index >= mLoose.size() || mLoose[index].renderer != &renderer) {
         return;
     }
     if (index + 1 != mLoose.size()) {
         mLoose[index] = mLoose.back();
-        mLoose[index]->mLooseIndex = index;
+        mLoose[index].renderer->mLooseIndex = index;
     }
     mLoose.pop_back();
     renderer.mLooseIndex = Renderer::kNotRegistered;
+}
+
+void RenderRegistry::localBoundsChanged(Renderer& renderer) {
+    if (renderer.mInGrid) {
+        loosen(renderer);
+        return;
+    }
+    const std::size_t index = renderer.mLooseIndex;
+    if (index < mLoose.size() && mLoose[index].renderer == &renderer) {
+        Loose& entry = mLoose[index];
+        entry.localStale = true;
+        entry.version = 0;
+        entry.settledFrames = 0;
+    }
 }
 
 void RenderRegistry::loosen(Renderer& renderer) {
@@ -107,25 +123,37 @@ void RenderRegistry::loosen(Renderer& renderer) {
         return;
     }
     mGrid.remove(renderer);
-    renderer.mSettledFrames = 0;
     addLoose(renderer);
 }
 
-void RenderRegistry::settle(Renderer& renderer) {
-    if (!renderer.mKeepsLocalBounds) {
+const Bounds& RenderRegistry::currentBox(Loose& entry) {
+    const std::uint64_t version = entry.transform->worldVersion();
+    if (version != entry.version) {
+        if (entry.localStale) {
+            entry.local = entry.renderer->localBounds();
+            entry.localStale = false;
+        }
+        entry.world = Renderer::worldBoundsOf(*entry.transform, entry.local);
+        entry.version = version;
+    }
+    return entry.world;
+}
+
+void RenderRegistry::settle(Loose& entry) {
+    if (!entry.keepsLocal) {
         return;
     }
-    const Bounds box = renderer.bounds();
-    if (renderer.mBoundsVersion != renderer.mSettledVersion) {
-        renderer.mSettledVersion = renderer.mBoundsVersion;
-        renderer.mSettledFrames = 0;
+    if (entry.version != entry.settledVersion) {
+        entry.settledVersion = entry.version;
+        entry.settledFrames = 0;
         return;
     }
-    if (++renderer.mSettledFrames < kSettlePasses) {
+    if (++entry.settledFrames < kSettlePasses) {
         return;
     }
-    renderer.mSettledFrames = 0;
-    if (mGrid.insert(renderer, box)) {
+    entry.settledFrames = 0;
+    Renderer& renderer = *entry.renderer;
+    if (mGrid.insert(renderer, entry.world)) {
         removeLoose(renderer);
         renderer.transform().watchWorldFrame();
     }
@@ -244,16 +272,44 @@ void RenderRegistry::updateVisibility() {
     const auto seen = [&](Renderer& renderer, const Eye& eye) {
         return eye.camera->drawsLayer(renderer.node().layer()) && eye.view.intersects(renderer.bounds());
     };
-    // The renderers outside the grid, each against every camera.
+    // The renderers outside the grid, each against every camera: the box first, then what else
+    // makes it visible.
+    // The transforms lie apart in memory: each is asked for a few entries ahead of its turn.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < mLoose.size(); ++i) {
-        Renderer& renderer = *mLoose[i];
-        if (renderer.isActiveAndEnabled() && renderer.hasContent()) {
-            for (const Eye& eye : eyes) {
-                if (seen(renderer, eye)) {
-                    renderer.mVisible = true;
-                    mVisible.push_back(&renderer);
-                    break;
+        if (i + kAhead < mLoose.size()) {
+            __builtin_prefetch(mLoose[i + kAhead].transform);
+        }
+        Loose& entry = mLoose[i];
+        Renderer& renderer = *entry.renderer;
+        if (!entry.keepsLocal) {
+            if (renderer.isActiveAndEnabled() && renderer.hasContent()) {
+                for (const Eye& eye : eyes) {
+                    if (seen(renderer, eye)) {
+                        renderer.mVisible = true;
+                        mVisible.push_back(&renderer);
+                        break;
+                    }
                 }
+            }
+            continue;
+        }
+        const Bounds& box = currentBox(entry);
+        int drawable = -1;  // not yet known
+        for (const Eye& eye : eyes) {
+            if (!eye.view.intersects(box)) {
+                continue;
+            }
+            if (drawable < 0) {
+                drawable = renderer.isActiveAndEnabled() && renderer.hasContent() ? 1 : 0;
+            }
+            if (drawable == 0) {
+                break;
+            }
+            if (eye.camera->drawsLayer(renderer.node().layer())) {
+                renderer.mVisible = true;
+                mVisible.push_back(&renderer);
+                break;
             }
         }
     }
@@ -275,7 +331,7 @@ void RenderRegistry::updateVisibility() {
     // Those that kept their box go into the grid (walked from the back, as each leaves the list).
     for (std::size_t i = mLoose.size(); i-- > 0;) {
         if (i < mLoose.size()) {
-            settle(*mLoose[i]);
+            settle(mLoose[i]);
         }
     }
 }

@@ -30,20 +30,19 @@ Renderer::~Renderer() {
 
 Bounds Renderer::bounds() const {
     if (!mKeepsLocalBounds) {
-        return worldBoundsOf(localBounds());
+        return worldBoundsOf(transform(), localBounds());
     }
     const std::uint64_t version = transform().worldVersion();
     if (version != mBoundsVersion) {
-        mWorldBounds = worldBoundsOf(localBounds());
+        mWorldBounds = worldBoundsOf(transform(), localBounds());
         mBoundsVersion = version;
     }
     return mWorldBounds;
 }
 
-Bounds Renderer::worldBoundsOf(const Bounds& local) const {
+Bounds Renderer::worldBoundsOf(const Transform& t, const Bounds& local) {
     // The box of the local box's corners: the centre goes through the node's frame, and each axis
     // of the frame adds its share of the extents.
-    const Transform& t = transform();
     Bounds world;
     world.center = t.transformPoint(local.center);
     world.extents = absolute(t.transformVector(Vector3::right())) * local.extents.x +
@@ -52,9 +51,10 @@ Bounds Renderer::worldBoundsOf(const Bounds& local) const {
     return world;
 }
 
-void Renderer::leaveGrid() {
+void Renderer::localBoundsChanged() {
+    mBoundsVersion = 0;
     if (mRegistry != nullptr) {
-        mRegistry->loosen(*this);
+        mRegistry->localBoundsChanged(*this);
     }
 }
 

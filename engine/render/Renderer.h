@@ -12,6 +12,7 @@ namespace engine {
 
 class Material;
 class RenderRegistry;
+class Transform;
 
 // The base of everything drawn in the world: the enabled flag, the drawing order (sorting layer and
 // order within it), the material and the world bounds. Visibility is decided once a frame, at the
@@ -66,13 +67,7 @@ protected:
     // For a renderer whose local box changes only through its own setters, which then call
     // localBoundsChanged: the world box is derived again only when either changed.
     void keepLocalBounds() { mKeepsLocalBounds = true; }
-    void localBoundsChanged() {
-        mBoundsVersion = 0;
-        mSettledFrames = 0;
-        if (mInGrid) {
-            leaveGrid();
-        }
-    }
+    void localBoundsChanged();
 
 private:
     friend class RenderRegistry;
@@ -80,8 +75,8 @@ private:
 
     static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
 
-    Bounds worldBoundsOf(const Bounds& local) const;
-    void leaveGrid();
+    // The box of a local box's corners in the transform's world frame.
+    static Bounds worldBoundsOf(const Transform& transform, const Bounds& local);
 
     std::string mSortingLayerName = kDefaultSortingLayer;
     int mSortingOrder = 0;
@@ -95,13 +90,11 @@ private:
     mutable Bounds mWorldBounds;
     mutable std::uint64_t mBoundsVersion = 0;
     // The registry's bookkeeping: the place in its list of renderers checked every frame, or in
-    // its grid of those that stay in place; and for how many passes the box stayed the same.
+    // its grid of those that stay in place.
     std::size_t mLooseIndex = kNotRegistered;
     bool mInGrid = false;
     std::uint64_t mGridKey = 0;
     std::size_t mGridIndex = 0;
-    std::uint64_t mSettledVersion = 0;
-    int mSettledFrames = 0;
 };
 
 }  // namespace engine
