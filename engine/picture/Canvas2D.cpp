@@ -93,7 +93,8 @@ void Canvas2D::blend(int x, int y, const Color& color, float coverage) {
                      Color(channel(color.r, dst.r), channel(color.g, dst.g), channel(color.b, dst.b), outA));
 }
 
-void Canvas2D::drawShadow(const Distance& distance, Vector2 boxMin, Vector2 boxMax) {
+template <class F>
+void Canvas2D::drawShadow(const F& distance, Vector2 boxMin, Vector2 boxMax) {
     const int radius = static_cast<int>(std::ceil(mShadowBlur / 2.0f));
     const int pad = radius * 3 + 1;
     const int x0 = std::max(0, static_cast<int>(std::floor(boxMin.x + mShadowOffset.x)) - pad);
@@ -122,6 +123,11 @@ void Canvas2D::drawShadow(const Distance& distance, Vector2 boxMin, Vector2 boxM
 }
 
 void Canvas2D::fillShape(const Distance& distance, Vector2 boxMin, Vector2 boxMax, const Paint& paint) {
+    fill(distance, boxMin, boxMax, paint);
+}
+
+template <class F>
+void Canvas2D::fill(const F& distance, Vector2 boxMin, Vector2 boxMax, const Paint& paint) {
     if (!std::isfinite(boxMin.x) || !std::isfinite(boxMin.y) || !std::isfinite(boxMax.x) ||
         !std::isfinite(boxMax.y)) {
         return;
@@ -159,7 +165,7 @@ void Canvas2D::drawPicture(const Picture& picture, int x, int y, float opacity) 
 }
 
 void Canvas2D::fillCircle(Vector2 centre, float radius, const Paint& paint) {
-    fillShape(
+    fill(
         [=](float x, float y) {
             return Vector2::distance({x, y}, centre) - radius;
         },
@@ -169,7 +175,7 @@ void Canvas2D::fillCircle(Vector2 centre, float radius, const Paint& paint) {
 void Canvas2D::strokeCircle(Vector2 centre, float radius, float width, const Paint& paint) {
     const float half = width * 0.5f;
     const float outer = radius + half;
-    fillShape(
+    fill(
         [=](float x, float y) {
             return std::abs(Vector2::distance({x, y}, centre) - radius) - half;
         },
@@ -181,7 +187,7 @@ void Canvas2D::fillEllipse(Vector2 centre, float rx, float ry, const Paint& pain
         return;
     }
     const float scale = std::min(rx, ry);
-    fillShape(
+    fill(
         [=](float x, float y) {
             const float nx = (x - centre.x) / rx;
             const float ny = (y - centre.y) / ry;
@@ -194,8 +200,8 @@ void Canvas2D::fillRoundedRect(float x, float y, float w, float h, float radius,
     if (w <= 0.0f || h <= 0.0f) {
         return;
     }
-    fillShape([=](float px, float py) { return roundedRectDistance(px, py, x, y, w, h, radius); }, {x, y},
-              {x + w, y + h}, paint);
+    fill([=](float px, float py) { return roundedRectDistance(px, py, x, y, w, h, radius); }, {x, y},
+         {x + w, y + h}, paint);
 }
 
 void Canvas2D::strokeRoundedRect(float x, float y, float w, float h, float radius, float width,
@@ -204,9 +210,8 @@ void Canvas2D::strokeRoundedRect(float x, float y, float w, float h, float radiu
         return;
     }
     const float half = width * 0.5f;
-    fillShape(
-        [=](float px, float py) { return std::abs(roundedRectDistance(px, py, x, y, w, h, radius)) - half; },
-        {x - half, y - half}, {x + w + half, y + h + half}, paint);
+    fill([=](float px, float py) { return std::abs(roundedRectDistance(px, py, x, y, w, h, radius)) - half; },
+         {x - half, y - half}, {x + w + half, y + h + half}, paint);
 }
 
 void Canvas2D::fillPolygon(const std::vector<Vector2>& points, const Paint& paint) {
@@ -219,7 +224,7 @@ void Canvas2D::fillPolygon(const std::vector<Vector2>& points, const Paint& pain
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    fillShape(
+    fill(
         [&points](float x, float y) {
             const Vector2 p(x, y);
             float best = std::numeric_limits<float>::max();
@@ -250,7 +255,7 @@ void Canvas2D::strokePolygon(const std::vector<Vector2>& points, float width, co
         lo = {std::min(lo.x, p.x - half), std::min(lo.y, p.y - half)};
         hi = {std::max(hi.x, p.x + half), std::max(hi.y, p.y + half)};
     }
-    fillShape(
+    fill(
         [&points, half, closed](float x, float y) {
             const Vector2 p(x, y);
             float best = std::numeric_limits<float>::max();

@@ -47,7 +47,12 @@ public:
     void fillShape(const Distance& distance, Vector2 boxMin, Vector2 boxMax, const Paint& paint);
 
 private:
-    void drawShadow(const Distance& distance, Vector2 boxMin, Vector2 boxMax);
+    // fillShape for a distance of any callable type: the shapes' own are called directly, not
+    // through a std::function, for every pixel.
+    template <class F>
+    void fill(const F& distance, Vector2 boxMin, Vector2 boxMax, const Paint& paint);
+    template <class F>
+    void drawShadow(const F& distance, Vector2 boxMin, Vector2 boxMax);
     void blend(int x, int y, const Color& color, float coverage);
 
     Picture& mTarget;
