@@ -206,7 +206,8 @@ std::function<Picture()> PictureFile::keeping(std::filesystem::path file, std::f
         }
         Picture made = generator();
         if (!made.empty() && !write(file, now, made, error)) {
-            Debug::logWarning("Cannot store the picture " + file.string() + ": " + error);
+            Debug::log("Cannot store the picture " + file.string() + ": " + error +
+                       "; it is drawn again next time");
         }
         return made;
     };
