@@ -1,7 +1,8 @@
 // Drawing an interface of 300 images (100 of them nine-sliced) and 100 texts on a 540 x 960 canvas
 // through the interface drawer, against the same image quads in one plain SDL_RenderGeometry call
 // plus one textured quad per text; and the drawer again with 10 of the texts changing every frame
-// (a score counter). The software renderer on a surface, so it runs anywhere.
+// (a score counter); and the pointer's pass over it. The software renderer on a surface, so it runs
+// anywhere.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -24,6 +25,7 @@
 #include "engine/sdl/ui/InterfaceDrawer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -157,6 +159,19 @@ void BM_InterfaceDrawTenTextsChanging(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InterfaceDrawTenTextsChanging)->Unit(benchmark::kMillisecond);
+
+// The pointer's pass over the same interface (what the event system does each frame): every
+// graphic under a point, topmost first.
+void BM_PointerOverTheInterface(benchmark::State& state) {
+    Scene scene;
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        hits = EventSystem::raycastAll(Vector2(270.0f, 480.0f)).size();
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = static_cast<double>(hits);
+}
+BENCHMARK(BM_PointerOverTheInterface)->Unit(benchmark::kMicrosecond);
 
 // The image quads (nine for a sliced one) prepared once and drawn in one call, and one quad per
 // text with a prepared texture of the same size.

@@ -1,5 +1,6 @@
 #include "engine/render/Screen.h"
 
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -12,14 +13,43 @@ namespace {
 
 // The screen of one runtime, kept as its service.
 struct ScreenState {
+    explicit ScreenState(const Runtime& owner) : runtime(&owner) {}
+    ~ScreenState();
+    ScreenState(const ScreenState&) = delete;
+    ScreenState& operator=(const ScreenState&) = delete;
+
+    const Runtime* runtime;
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
     float dpi = Screen::kDefaultDpi;
 };
 
+// The state found last, so that the many reads of a frame (every rectangle of the interface) do not
+// search the runtime's services; it forgets the state as that goes with its runtime.
+std::atomic<ScreenState*> sFound{nullptr};
+
+ScreenState::~ScreenState() {
+    ScreenState* self = this;
+    sFound.compare_exchange_strong(self, nullptr);
+}
+
+ScreenState* findState(Runtime* runtime) {
+    if (runtime == nullptr) {
+        return nullptr;
+    }
+    ScreenState* s = sFound.load(std::memory_order_acquire);
+    if (s != nullptr && s->runtime == runtime) {
+        return s;
+    }
+    s = runtime->service<ScreenState>();
+    if (s != nullptr) {
+        sFound.store(s, std::memory_order_release);
+    }
+    return s;
+}
+
 const ScreenState* findState() {
-    Runtime* runtime = Runtime::current();
-    return runtime != nullptr ? runtime->service<ScreenState>() : nullptr;
+    return findState(Runtime::current());
 }
 
 ScreenState* state() {
@@ -27,10 +57,10 @@ ScreenState* state() {
     if (runtime == nullptr) {
         return nullptr;
     }
-    if (auto* s = runtime->service<ScreenState>()) {
+    if (ScreenState* s = findState(runtime)) {
         return s;
     }
-    return &runtime->emplaceService<ScreenState>();
+    return &runtime->emplaceService<ScreenState>(*runtime);
 }
 
 }  // namespace

@@ -16,9 +16,18 @@
 
 namespace engine {
 
+const CanvasScaler* Canvas::scaler() const {
+    const std::uint64_t stamp = Runtime::current() != nullptr ? node().treeStamp() : 0;
+    if (stamp == 0 || stamp != mScalerStamp) {
+        mScaler = getComponent<CanvasScaler>();
+        mScalerStamp = stamp;
+    }
+    return mScaler;
+}
+
 float Canvas::scaleFactor() const {
-    const CanvasScaler* scaler = isAttached() ? getComponent<CanvasScaler>() : nullptr;
-    return scaler != nullptr && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
+    const CanvasScaler* s = isAttached() ? scaler() : nullptr;
+    return s != nullptr && s->enabled() ? s->scaleFactor() : 1.0f;
 }
 
 Vector2 Canvas::size() const {

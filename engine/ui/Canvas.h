@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class CanvasScaler;
 class Graphic;
 
 // The root of an interface drawn over the screen (screen-space overlay). Canvases are ordered by
@@ -38,7 +39,12 @@ protected:
     void onDisable() override;
 
 private:
+    // The CanvasScaler on the node, found again when the node's tree changed.
+    const CanvasScaler* scaler() const;
+
     int mSortingOrder = 0;
+    mutable const CanvasScaler* mScaler = nullptr;
+    mutable std::uint64_t mScalerStamp = 0;
     // The graphics on active nodes below that belong to this canvas, in tree order, and the scene's
     // structure they were found in (World::structureStamp).
     mutable std::vector<Graphic*> mGraphics;

@@ -30,8 +30,10 @@ float CanvasScaler::scaleFactor() const {
     if (mMode == ScaleMode::ConstantPixelSize) {
         return mConstant;
     }
-    const float byWidth = static_cast<float>(Screen::width()) / mReference.x;
-    const float byHeight = static_cast<float>(Screen::height()) / mReference.y;
+    const int width = Screen::width();
+    const int height = Screen::height();
+    const float byWidth = static_cast<float>(width) / mReference.x;
+    const float byHeight = static_cast<float>(height) / mReference.y;
     switch (mMatchMode) {
         case ScreenMatchMode::Expand:
             return std::min(byWidth, byHeight);
@@ -40,9 +42,13 @@ float CanvasScaler::scaleFactor() const {
         case ScreenMatchMode::MatchWidthOrHeight:
             break;
     }
-    const float logWidth = std::log2(byWidth);
-    const float logHeight = std::log2(byHeight);
-    return std::exp2(logWidth + (logHeight - logWidth) * mMatch);
+    if (mBlend.width != width || mBlend.height != height || mBlend.reference.x != mReference.x ||
+        mBlend.reference.y != mReference.y || mBlend.match != mMatch) {
+        const float logWidth = std::log2(byWidth);
+        const float logHeight = std::log2(byHeight);
+        mBlend = {width, height, mReference, mMatch, std::exp2(logWidth + (logHeight - logWidth) * mMatch)};
+    }
+    return mBlend.factor;
 }
 
 }  // namespace engine

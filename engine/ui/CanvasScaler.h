@@ -41,6 +41,15 @@ private:
     Vector2 mReference{800.0f, 600.0f};
     float mMatch = 0.0f;
     float mConstant = 1.0f;
+    // The last blended factor and what it was made from.
+    struct Blend {
+        int width = 0;
+        int height = 0;
+        Vector2 reference;
+        float match = 0.0f;
+        float factor = 1.0f;
+    };
+    mutable Blend mBlend;
 };
 
 }  // namespace engine

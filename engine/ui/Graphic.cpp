@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,7 +26,15 @@ void Graphic::setRendererAlpha(float alpha) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return isAttached() ? getComponent<RectTransform>() : nullptr;
+    if (!isAttached()) {
+        return nullptr;
+    }
+    const std::uint64_t stamp = Runtime::current() != nullptr ? node().treeStamp() : 0;
+    if (stamp == 0 || stamp != mRectLink.stamp) {
+        mRectLink.rect = getComponent<RectTransform>();
+        mRectLink.stamp = stamp;
+    }
+    return mRectLink.rect;
 }
 
 }  // namespace engine

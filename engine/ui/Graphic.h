@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 
@@ -32,10 +34,24 @@ protected:
     Graphic(const Graphic&) = default;
 
 private:
+    // The RectTransform on the node, found again when the node's tree changed; not copied.
+    struct RectLink {
+        RectLink() = default;
+        RectLink(const RectLink&) {}
+        RectLink& operator=(const RectLink&) {
+            rect = nullptr;
+            stamp = 0;
+            return *this;
+        }
+        RectTransform* rect = nullptr;
+        std::uint64_t stamp = 0;
+    };
+
     Color mColor = Color::white();
     Color mTint = Color::white();
     float mRendererAlpha = 1.0f;
     bool mRaycastTarget = true;
+    mutable RectLink mRectLink;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
 #include "engine/render/Screen.h"
@@ -43,6 +44,23 @@ TEST_F(RectTransformTest, ScalerMatchesWidthOrHeight) {
     scaler->setUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
     scaler->setConstantScaleFactor(-1.0f);  // refused
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
+}
+
+// The canvas keeps the scaler it found until its node's components change.
+TEST_F(RectTransformTest, TheScalerFollowsItsComingAndGoing) {
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+    scaler->setEnabled(false);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
+    scaler->setEnabled(true);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+    Object::destroy(scaler);
+    runtime.step();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.0f);
+    EXPECT_EQ(canvas->size(), Vector2(1080.0f, 1920.0f));
+    auto* other = root->addComponent<CanvasScaler>();
+    other->setUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    other->setConstantScaleFactor(3.0f);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 3.0f);
 }
 
 TEST_F(RectTransformTest, ExpandKeepsTheWholeReferenceOnScreenAndShrinkFillsIt) {
