@@ -64,7 +64,7 @@ void Transform::setAsLastSibling() {
 }
 
 // A dirty node has only dirty descendants (a clean one has clean ancestors), so the walk stops at
-// the first node already dirty.
+// the first node already dirty, and at a clean node whose children are all dirty.
 void Transform::markDirty() {
     mHasChanged = true;
     if (mDirty) {
@@ -77,8 +77,22 @@ void Transform::markDirty() {
             watcher->worldFrameChanged(*mNode);
         }
     }
+    if (mChildrenDirty) {
+        return;
+    }
+    // Set first: a child made clean again while the others are marked (by a watcher) clears it.
+    mChildrenDirty = true;
     for (std::size_t i = 0; i < mNode->childCount(); ++i) {
         mNode->child(i)->transform().markDirty();
+    }
+}
+
+void Transform::setHasChanged(bool changed) {
+    mHasChanged = changed;
+    if (!changed) {
+        if (const SceneNode* p = mNode->parent()) {
+            p->transform().mChildrenDirty = false;
+        }
     }
 }
 
@@ -94,6 +108,7 @@ void Transform::updateWorld() const {
     } else {
         const Transform& pt = p->transform();
         pt.updateWorld();
+        pt.mChildrenDirty = false;
         mWorldRotation = Quaternion::normalize(pt.mWorldRotation * mLocalRotation);
         mWorldScale = Vector3::scale(pt.mWorldScale, mLocalScale);
         mWorldPosition =

@@ -96,7 +96,7 @@ public:
 
     // Set by every change of the local values; cleared by its reader.
     bool hasChanged() const { return mHasChanged; }
-    void setHasChanged(bool changed) { mHasChanged = changed; }
+    void setHasChanged(bool changed);
 
     // Counts the times the world values were derived anew (after a change of this node or of one
     // above it); never 0. A cache of values derived from the world frame is current while this
@@ -134,6 +134,10 @@ private:
     mutable Vector3 mWorldScale = Vector3::one();
     mutable std::uint64_t mWorldVersion = 0;
     mutable bool mDirty = true;
+    // Every child is dirty and marked changed, so marking this node dirty again need not visit them
+    // (a dirty node's descendants are all dirty). Cleared when a child's world values are derived
+    // anew or its changed mark is cleared.
+    mutable bool mChildrenDirty = false;
     mutable bool mWatched = false;
     bool mHasChanged = true;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneNode.h"
 #include "engine/core/Transform.h"
@@ -107,6 +110,52 @@ TEST_F(TransformTest, TranslateRotateAndLookAt) {
     t.setPosition({1.0f, 0.0f, 0.0f});
     t.rotateAround({0.0f, 0.0f, 0.0f}, Vector3::up(), 90.0f);
     expectNear(t.position(), {0.0f, 0.0f, -1.0f}, "rotate around");
+}
+
+// A chain moved twice a step from its root, with some of it read and some changed marks cleared
+// between the two moves: every node follows whatever was read.
+TEST_F(TransformTest, RepeatedMovesReachEveryDescendant) {
+    SceneNode* root = SceneNode::create("Root");
+    SceneNode* child = SceneNode::create("C", root);
+    SceneNode* grandchild = SceneNode::create("G", child);
+    SceneNode* sibling = SceneNode::create("S", root);
+    child->transform().setLocalPosition({1.0f, 0.0f, 0.0f});
+    grandchild->transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+    sibling->transform().setLocalPosition({0.0f, 0.0f, 1.0f});
+    struct Between {
+        std::vector<SceneNode*> read;
+        std::vector<SceneNode*> cleared;
+    };
+    const std::vector<Between> steps = {
+        {{}, {}},
+        {{root}, {root}},
+        {{child}, {child}},
+        {{grandchild}, {grandchild}},
+        {{sibling}, {}},
+        {{root}, {child, sibling}},
+        {{root, grandchild}, {}},
+        {{grandchild, root}, {grandchild}},
+        {{sibling}, {grandchild}},
+    };
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        const Vector3 at(static_cast<float>(step), 0.0f, 0.0f);
+        root->transform().setPosition(at - Vector3(0.5f, 0.0f, 0.0f));
+        for (SceneNode* n : steps[step].read) {
+            n->transform().position();
+        }
+        for (SceneNode* n : steps[step].cleared) {
+            n->transform().setHasChanged(false);
+        }
+        root->transform().setPosition(at);
+        // A root moved while clean marks its children changed.
+        if (std::find(steps[step].read.begin(), steps[step].read.end(), root) != steps[step].read.end()) {
+            EXPECT_TRUE(child->transform().hasChanged()) << "step " << step;
+            EXPECT_TRUE(sibling->transform().hasChanged()) << "step " << step;
+        }
+        expectNear(child->transform().position(), at + Vector3(1.0f, 0.0f, 0.0f), "child");
+        expectNear(grandchild->transform().position(), at + Vector3(1.0f, 1.0f, 0.0f), "grandchild");
+        expectNear(sibling->transform().position(), at + Vector3(0.0f, 0.0f, 1.0f), "sibling");
+    }
 }
 
 TEST_F(TransformTest, SiblingOrder) {
