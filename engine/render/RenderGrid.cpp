@@ -43,6 +43,22 @@ std::uint64_t RenderGrid::key(const std::int64_t (&cell)[3]) {
            ((static_cast<std::uint64_t>(cell[2]) & kKeyMask) << (2 * kKeyBits));
 }
 
+std::size_t RenderGrid::filterBit(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kFilterBits));
+}
+
+void RenderGrid::cellErased() {
+    // Once as many cells went as are in use, the bits are made again from those in use.
+    if (++mErasedCells <= mCells.size() + 64) {
+        return;
+    }
+    std::fill(mFilter.begin(), mFilter.end(), 0);
+    for (const auto& [k, list] : mCells) {
+        markUsed(k);
+    }
+    mErasedCells = 0;
+}
+
 bool RenderGrid::insert(Renderer& renderer, const Bounds& box) {
     const float reach = box.extents.x + box.extents.y + box.extents.z;
     std::int64_t cell[3];
@@ -51,6 +67,9 @@ bool RenderGrid::insert(Renderer& renderer, const Bounds& box) {
     }
     const std::uint64_t k = key(cell);
     Cell& list = mCells[k];
+    if (list.empty()) {
+        markUsed(k);
+    }
     renderer.mGridKey = k;
     renderer.mGridIndex = list.size();
     renderer.mInGrid = true;
@@ -84,6 +103,7 @@ void RenderGrid::remove(Renderer& renderer) {
     list.pop_back();
     if (list.empty()) {
         mCells.erase(it);
+        cellErased();
     }
     if (--mSize == 0) {
         mReach = 0.0f;
@@ -139,7 +159,11 @@ void RenderGrid::collect(const Vector3& min, const Vector3& max, std::vector<Ren
         for (std::int64_t y = lo[1]; y <= hi[1]; ++y) {
             for (std::int64_t z = lo[2]; z <= hi[2]; ++z) {
                 const std::int64_t c[3] = {x, y, z};
-                const auto it = mCells.find(key(c));
+                const std::uint64_t k = key(c);
+                if (!mayBeUsed(k)) {
+                    continue;
+                }
+                const auto it = mCells.find(k);
                 if (it != mCells.end()) {
                     out.insert(out.end(), it->second.begin(), it->second.end());
                 }

@@ -41,8 +41,25 @@ private:
 
     static bool cellOf(const Vector3& point, std::int64_t (&cell)[3]);
     static std::uint64_t key(const std::int64_t (&cell)[3]);
+    // A bit per hash of a cell's key, set for every cell in use (and for some no longer in use
+    // until the bits are made again): a clear bit spares a query the look-up of an empty cell.
+    static std::size_t filterBit(std::uint64_t key);
+    bool mayBeUsed(std::uint64_t key) const {
+        const std::size_t bit = filterBit(key);
+        return ((mFilter[bit / 64] >> (bit % 64)) & 1u) != 0;
+    }
+    void markUsed(std::uint64_t key) {
+        const std::size_t bit = filterBit(key);
+        mFilter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+    void cellErased();
+
+    static constexpr int kFilterBits = 16;
 
     std::unordered_map<std::uint64_t, Cell> mCells;
+    std::vector<std::uint64_t> mFilter = std::vector<std::uint64_t>((std::size_t{1} << kFilterBits) / 64, 0);
+    // Cells erased since the bits were made.
+    std::size_t mErasedCells = 0;
     // The range of cells used since the grid was last empty, on each axis.
     std::int64_t mUsedLow[3] = {0, 0, 0};
     std::int64_t mUsedHigh[3] = {-1, -1, -1};

@@ -295,5 +295,29 @@ TEST_F(VisibilityTest, ASettledRendererFollowsEveryChange) {
     EXPECT_EQ(RenderRegistry::find()->rendererCount(), 1u);
 }
 
+// The grid looks up only the cells it may hold; after many cells emptied it must still find those in
+// use, the ones near the camera among many far away.
+TEST_F(VisibilityTest, TheGridFindsItsRenderersAfterManyCellsEmptied) {
+    topDownCamera();
+    SpriteRenderer* near = groundSprite(0.0f, 0.0f);
+    std::vector<SpriteRenderer*> far;
+    for (int i = 0; i < 300; ++i) {
+        far.push_back(
+            groundSprite(40.0f + 8.0f * static_cast<float>(i % 30), 8.0f * static_cast<float>(i / 30)));
+    }
+    mRuntime.step(5);
+    ASSERT_EQ(RenderRegistry::find()->griddedCount(), far.size() + 1);
+    for (std::size_t i = 100; i < far.size(); ++i) {
+        Object::destroy(&far[i]->node());
+    }
+    mRuntime.step();
+    SpriteRenderer* later = groundSprite(1.0f, 1.0f);
+    mRuntime.step(5);
+    ASSERT_EQ(RenderRegistry::find()->griddedCount(), 102u);
+    EXPECT_TRUE(near->isVisible());
+    EXPECT_TRUE(later->isVisible());
+    EXPECT_FALSE(far[0]->isVisible());
+}
+
 }  // namespace
 }  // namespace engine::test
