@@ -119,7 +119,8 @@ private:
 std::optional<Picture> PictureFile::read(const std::filesystem::path& file, std::string_view key,
                                          std::string& error) {
     error.clear();
-    File in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: a named pipe put in its place must not hold up the start.
+    File in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (in.fd() < 0) {
         if (errno != ENOENT && errno != ENOTDIR) {
             error = systemError("cannot open it");
@@ -175,7 +176,9 @@ bool PictureFile::write(const std::filesystem::path& file, std::string_view key,
                         static_cast<std::uint32_t>(picture.height()), checksum(picture.pixels())};
     std::filesystem::path temporary = file;
     temporary += ".new-" + std::to_string(::getpid());
-    File out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // Made afresh, never through whatever a leftover name points to.
+    std::filesystem::remove(temporary, ec);
+    File out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (out.fd() < 0) {
         error = systemError("cannot create it");
         return false;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -108,6 +109,10 @@ TEST_F(PictureFileTest, RefusesDamagedFiles) {
     }
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
+    EXPECT_FALSE(PictureFile::read(file, "k", error));
+    EXPECT_NE(error, "");
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);  // read without a writer: must not wait for one
     EXPECT_FALSE(PictureFile::read(file, "k", error));
     EXPECT_NE(error, "");
 }
