@@ -199,7 +199,9 @@ private:
     // root again when its tree changed, a whole scene when anything else in it moved.
     static Component* idleComponent();
     // The component's entries follow its hook state (call after each change of it).
+    // Defined in WorldHelpers.h: a component never listed returns at once.
     void hookStateChanged(Component& component);
+    void listedStateChanged(Component& component);
     void dropFromLists(Component& component);
     void dropFromPass(Component& component, int pass);
     void treeListChanged(SceneNode& root);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneNode.h"
+#include "engine/core/World.h"
 
 // Shared by the World's source files (World.cpp, WorldDestruction.cpp, WorldBuilding.cpp,
 // WorldFrame.cpp); not part of the engine's interface.
@@ -47,3 +48,13 @@ inline std::vector<Component*> componentsOf(const SceneNode& node) {
 }
 
 }  // namespace engine::world_detail
+
+namespace engine {
+
+inline void World::hookStateChanged(Component& component) {
+    if (component.mListScene != nullptr) {
+        listedStateChanged(component);
+    }
+}
+
+}  // namespace engine

@@ -50,11 +50,8 @@ void World::noteLacking(Component& component) {
     }
 }
 
-void World::hookStateChanged(Component& c) {
+void World::listedStateChanged(Component& c) {
     Scene* scene = c.mListScene;
-    if (scene == nullptr) {
-        return;
-    }
     const bool runnable = c.isRunnable();
     // The pass visits only what was active when it began: one activated since waits for its end.
     if (runnable && mInPass && c.mNode != nullptr && c.mNode->mActivityPass == mPassRun &&
@@ -154,7 +151,8 @@ void World::listTree(Scene& scene, SceneNode& node) {
     Component* const idle = idleComponent();
     for (const auto& owned : node.mComponents) {
         Component* c = owned.get();
-        if ((c->mHookFlags & Component::kDetached) != 0) {
+        // One being destroyed never runs a hook again.
+        if ((c->mHookFlags & (Component::kDetached | Component::kSkip)) != 0) {
             continue;
         }
         c->mListScene = &scene;
