@@ -73,7 +73,7 @@ bool RenderGrid::insert(Renderer& renderer, const Bounds& box) {
     renderer.mGridKey = k;
     renderer.mGridIndex = list.size();
     renderer.mInGrid = true;
-    list.push_back(&renderer);
+    list.push_back({&renderer, box});
     for (int i = 0; i < 3; ++i) {
         mUsedLow[i] = mSize == 0 ? cell[i] : std::min(mUsedLow[i], cell[i]);
         mUsedHigh[i] = mSize == 0 ? cell[i] : std::max(mUsedHigh[i], cell[i]);
@@ -98,7 +98,7 @@ void RenderGrid::remove(Renderer& renderer) {
     const std::size_t index = renderer.mGridIndex;
     if (index + 1 != list.size()) {
         list[index] = list.back();
-        list[index]->mGridIndex = index;
+        list[index].renderer->mGridIndex = index;
     }
     list.pop_back();
     if (list.empty()) {
@@ -114,7 +114,12 @@ bool RenderGrid::contains(const Renderer& renderer) {
     return renderer.mInGrid;
 }
 
-void RenderGrid::collect(const Vector3& min, const Vector3& max, std::vector<Renderer*>& out) const {
+void RenderGrid::collect(const Vector3& min, const Vector3& max, std::vector<const Slot*>& out) const {
+    const auto take = [&out](const Cell& list) {
+        for (const Slot& slot : list) {
+            out.push_back(&slot);
+        }
+    };
     if (mSize == 0) {
         return;
     }
@@ -127,7 +132,7 @@ void RenderGrid::collect(const Vector3& min, const Vector3& max, std::vector<Ren
             hi[0] = hi[1] = hi[2] = kCellLimit;
         } else {
             for (const auto& [k, list] : mCells) {
-                out.insert(out.end(), list.begin(), list.end());
+                take(list);
             }
             return;
         }
@@ -150,7 +155,7 @@ void RenderGrid::collect(const Vector3& min, const Vector3& max, std::vector<Ren
                 inside = v >= lo[i] && v <= hi[i];
             }
             if (inside) {
-                out.insert(out.end(), list.begin(), list.end());
+                take(list);
             }
         }
         return;
@@ -165,7 +170,7 @@ void RenderGrid::collect(const Vector3& min, const Vector3& max, std::vector<Ren
                 }
                 const auto it = mCells.find(k);
                 if (it != mCells.end()) {
-                    out.insert(out.end(), it->second.begin(), it->second.end());
+                    take(it->second);
                 }
             }
         }

@@ -32,12 +32,18 @@ public:
     float reach() const { return mReach; }
     std::size_t size() const { return mSize; }
 
+    // A renderer kept here with the world box it was kept at (it leaves the grid when that changes).
+    struct Slot {
+        Renderer* renderer;
+        Bounds box;
+    };
+
     // Appends every renderer whose centre may lie in the box from min to max; every renderer when
-    // the box is not finite.
-    void collect(const Vector3& min, const Vector3& max, std::vector<Renderer*>& out) const;
+    // the box is not finite. The slots stay valid until the grid next changes.
+    void collect(const Vector3& min, const Vector3& max, std::vector<const Slot*>& out) const;
 
 private:
-    using Cell = std::vector<Renderer*>;
+    using Cell = std::vector<Slot>;
 
     static bool cellOf(const Vector3& point, std::int64_t (&cell)[3]);
     static std::uint64_t key(const std::int64_t (&cell)[3]);

@@ -318,9 +318,11 @@ void RenderRegistry::updateVisibility() {
         mCandidates.clear();
         const Bounds area = centresSeen(eye.view, mGrid.reach());
         mGrid.collect(area.min(), area.max(), mCandidates);
-        for (Renderer* renderer : mCandidates) {
-            if (!renderer->mVisible && renderer->isActiveAndEnabled() && renderer->hasContent() &&
-                seen(*renderer, eye)) {
+        // The box kept in the grid first: most candidates lie in the margin around the view.
+        for (const RenderGrid::Slot* slot : mCandidates) {
+            Renderer* renderer = slot->renderer;
+            if (eye.view.intersects(slot->box) && !renderer->mVisible && renderer->isActiveAndEnabled() &&
+                renderer->hasContent() && eye.camera->drawsLayer(renderer->node().layer())) {
                 renderer->mVisible = true;
                 mVisible.push_back(renderer);
             }

@@ -110,7 +110,7 @@ private:
     // Registered renderers outside the grid.
     std::vector<Loose> mLoose;
     RenderGrid mGrid;
-    std::vector<Renderer*> mCandidates;
+    std::vector<const RenderGrid::Slot*> mCandidates;
     std::vector<Renderer*> mVisible;
     bool mVisibleStale = false;  // a visible renderer left since the pass
     std::vector<Ref<Camera>> mCameras;
