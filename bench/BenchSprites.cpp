@@ -40,8 +40,33 @@ RuntimeOptions quiet() {
     return options;
 }
 
-// A software renderer on a surface of the game's size, and the scene: a camera of size 5 and the
-// sprites, turned at random, inside the view (the first `inside`) or far outside it.
+// A camera of size 5 and `count` sprites, turned at random, inside its view (the first `inside`) or
+// far outside it; their transforms.
+std::vector<Transform*> placeSprites(int count, int inside) {
+    SceneNode* eye = SceneNode::create("Camera");
+    eye->setTag(Camera::kMainCameraTag);
+    eye->transform().setPosition(Vector3(0.0f, 0.0f, -10.0f));
+    eye->addComponent<Camera>();
+    const auto sprite = Sprite::create("Bench/Cloud", Rect(0.0f, 0.0f, 16.0f, 16.0f));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(-2.7f, 2.7f);
+    std::uniform_real_distribution<float> y(-4.9f, 4.9f);
+    std::uniform_real_distribution<float> angle(0.0f, 360.0f);
+    std::vector<Transform*> placed;
+    for (int i = 0; i < count; ++i) {
+        SceneNode* node = SceneNode::create("Cloud");
+        const float far = i < inside ? 0.0f : 100.0f;
+        node->transform().setPosition(Vector3(x(random) + far, y(random), 0.0f));
+        node->transform().setRotation(Quaternion::euler(0.0f, 0.0f, angle(random)));
+        auto* r = node->addComponent<SpriteRenderer>();
+        r->setSprite(sprite);
+        r->setColor(Color(1.0f, 1.0f, 1.0f, 0.8f));
+        placed.push_back(&node->transform());
+    }
+    return placed;
+}
+
+// A software renderer on a surface of the game's size, and the scene of placeSprites.
 struct Scene {
     explicit Scene(int inside) : runtime(quiet()) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -51,24 +76,7 @@ struct Scene {
             p.fill(Color32(240, 245, 255, 200));
             return p;
         });
-        SceneNode* eye = SceneNode::create("Camera");
-        eye->setTag(Camera::kMainCameraTag);
-        eye->transform().setPosition(Vector3(0.0f, 0.0f, -10.0f));
-        eye->addComponent<Camera>();
-        const auto sprite = Sprite::create("Bench/Cloud", Rect(0.0f, 0.0f, 16.0f, 16.0f));
-        std::mt19937 random(7);
-        std::uniform_real_distribution<float> x(-2.7f, 2.7f);
-        std::uniform_real_distribution<float> y(-4.9f, 4.9f);
-        std::uniform_real_distribution<float> angle(0.0f, 360.0f);
-        for (int i = 0; i < kSprites; ++i) {
-            SceneNode* node = SceneNode::create("Cloud");
-            const float far = i < inside ? 0.0f : 100.0f;
-            node->transform().setPosition(Vector3(x(random) + far, y(random), 0.0f));
-            node->transform().setRotation(Quaternion::euler(0.0f, 0.0f, angle(random)));
-            auto* r = node->addComponent<SpriteRenderer>();
-            r->setSprite(sprite);
-            r->setColor(Color(1.0f, 1.0f, 1.0f, 0.8f));
-        }
+        placeSprites(kSprites, inside);
         drawer = std::make_unique<SceneDrawer>(renderer, surface);
     }
     ~Scene() {
@@ -110,21 +118,7 @@ BENCHMARK(BM_LayerAllBut100Outside)->Unit(benchmark::kMillisecond);
 // of a crowded field), 100 of them in view; the moves are not timed.
 void BM_VisibilityOf10000MovingSprites(benchmark::State& state) {
     Runtime runtime(quiet());
-    SceneNode* eye = SceneNode::create("Camera");
-    eye->setTag(Camera::kMainCameraTag);
-    eye->transform().setPosition(Vector3(0.0f, 0.0f, -10.0f));
-    eye->addComponent<Camera>();
-    const auto sprite = Sprite::create("Bench/Cloud", Rect(0.0f, 0.0f, 16.0f, 16.0f));
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> x(-2.7f, 2.7f);
-    std::uniform_real_distribution<float> y(-4.9f, 4.9f);
-    std::vector<Transform*> moving;
-    for (int i = 0; i < 10'000; ++i) {
-        SceneNode* node = SceneNode::create("Car");
-        node->transform().setPosition(Vector3(x(random) + (i < 100 ? 0.0f : 100.0f), y(random), 0.0f));
-        node->addComponent<SpriteRenderer>()->setSprite(sprite);
-        moving.push_back(&node->transform());
-    }
+    const std::vector<Transform*> moving = placeSprites(10'000, 100);
     RenderRegistry* registry = RenderRegistry::instance();
     registry->updateVisibility();
     float turn = 0.0f;
