@@ -125,10 +125,11 @@ private:
 
     bool isRunnable() const { return (mHookFlags & (kEnabled | kStarted | kSkip)) == (kEnabled | kStarted); }
 
-    SceneNode* mNode = nullptr;
+    // First, so that they fill the end of the Object base.
     std::uint8_t mHookFlags = 0;
     std::uint8_t mLacksHooks = 0;
     bool mEnabled = true;
+    SceneNode* mNode = nullptr;
     // The scene whose pass lists hold this component, and its entry in each (PassList::kNoSlot).
     Scene* mListScene = nullptr;
     std::array<std::uint32_t, kFramePassCount> mListSlots{};
