@@ -1,7 +1,5 @@
 #include "engine/audio/AudioRegistry.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 
@@ -24,15 +22,37 @@ AudioRegistry* AudioRegistry::find() {
 }
 
 void AudioRegistry::add(AudioSource& source) {
-    const Ref<AudioSource> ref(&source);
-    if (std::find(mSources.begin(), mSources.end(), ref) == mSources.end()) {
-        mSources.push_back(ref);
+    const std::size_t slot = source.mRegistrySlot;
+    if (slot < mSources.size() && mSources[slot] == &source) {
+        return;
     }
+    source.mRegistrySlot = mSources.size();
+    mSources.emplace_back(&source);
 }
 
 void AudioRegistry::remove(AudioSource& source) {
-    const Ref<AudioSource> ref(&source);
-    std::erase_if(mSources, [&](const Ref<AudioSource>& s) { return s == ref || !s; });
+    const std::size_t slot = source.mRegistrySlot;
+    if (slot < mSources.size() && mSources[slot] == &source) {
+        mSources[slot].reset();
+        ++mHoles;
+        if (mHoles > 16 && mHoles * 2 > mSources.size()) {
+            compact();
+        }
+    }
+    source.mRegistrySlot = static_cast<std::size_t>(-1);
+}
+
+// Drops the empty slots (and sources destroyed meanwhile), keeping the order.
+void AudioRegistry::compact() {
+    std::size_t kept = 0;
+    for (const Ref<AudioSource>& ref : mSources) {
+        if (AudioSource* source = ref.get()) {
+            source->mRegistrySlot = kept;
+            mSources[kept++] = ref;
+        }
+    }
+    mSources.resize(kept);
+    mHoles = 0;
 }
 
 std::vector<AudioSource*> AudioRegistry::sources() const {

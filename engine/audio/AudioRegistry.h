@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -30,7 +31,11 @@ public:
     void setMasterVolume(float volume) { mMasterVolume = volume; }
 
 private:
+    void compact();
+
+    // In the order enabled; a removed source leaves an empty slot until enough have gathered.
     std::vector<Ref<AudioSource>> mSources;
+    std::size_t mHoles = 0;
     float mMasterVolume = 1.0f;
 };
 

@@ -86,6 +86,9 @@ private:
     bool mPlayOnAwake = true;
     AudioVoice mVoice;
     mutable std::vector<AudioVoice> mOneShots;
+    // Where the runtime's registry keeps this source (kept by the registry).
+    std::size_t mRegistrySlot = static_cast<std::size_t>(-1);
+    friend class AudioRegistry;
 };
 
 }  // namespace engine

@@ -149,6 +149,38 @@ TEST_F(AudioSourceTest, MasterVolumeAndTheRegistry) {
     EXPECT_EQ(AudioRegistry::find()->sources(), (std::vector<AudioSource*>{b}));
 }
 
+// Many sources going and coming: the registry keeps the order they were enabled in, through the
+// gathering of removed slots, destruction and enabling twice.
+TEST_F(AudioSourceTest, RegistryKeepsOrderThroughManyChanges) {
+    std::vector<AudioSource*> all;
+    for (int i = 0; i < 60; ++i) {
+        all.push_back(source());
+    }
+    std::vector<AudioSource*> expected;
+    for (int i = 0; i < 60; ++i) {
+        if (i % 3 == 0) {
+            all[i]->setEnabled(false);
+        } else if (i % 7 == 0) {
+            all[i]->node().setActive(false);
+        } else {
+            expected.push_back(all[i]);
+        }
+    }
+    EXPECT_EQ(AudioRegistry::find()->sources(), expected);
+    Object::destroyImmediate(&all[1]->node());
+    std::erase(expected, all[1]);
+    all[3]->setEnabled(true);
+    all[3]->setEnabled(true);
+    expected.push_back(all[3]);
+    EXPECT_EQ(AudioRegistry::find()->sources(), expected);
+    for (AudioSource* s : expected) {
+        s->setEnabled(false);
+    }
+    EXPECT_TRUE(AudioRegistry::find()->sources().empty());
+    all[0]->setEnabled(true);
+    EXPECT_EQ(AudioRegistry::find()->sources(), (std::vector<AudioSource*>{all[0]}));
+}
+
 TEST(AudioClipTest, LengthFromSamplesAndRefusedInput) {
     auto clip = AudioClip::create("Tone", std::vector<float>(44100 * 2 + 1, 0.0f), 2, 44100);
     EXPECT_FLOAT_EQ(clip->length(), 1.0f);
